@@ -1,0 +1,63 @@
+#include "core/calculatrice.h"
+
+#include "ui/layout.h"
+
+namespace tabrelle {
+
+namespace {
+
+Etiquette DepuisConception(const disposition::EtiquetteConception& c) {
+  Etiquette e;
+  e.Caption = Texte(c.Caption);
+  e.Visible = c.Visible;
+  e.Alignment = c.Alignment;
+  e.ForeColor = c.ForeColor;
+  e.Left = c.Place.Left;
+  e.Top = c.Place.Top;
+  e.Width = c.Place.Width;
+  e.Height = c.Place.Height;
+  return e;
+}
+
+}  // namespace
+
+Calculatrice::Calculatrice(const MesureTexte& mesure, EcranSysteme ecran)
+    : Screen(ecran), mesure_(&mesure) {
+  namespace d = disposition;
+  Form1.ScaleWidth = d::LargeurInterieure;
+  Form1.ScaleHeight = d::HauteurInterieure;
+  for (std::size_t i = 0; i < LblEcran.size(); ++i)
+    LblEcran[i] = DepuisConception(d::LblEcran[i]);
+  Label1[0] = DepuisConception(d::LibelleMode);
+  Label1[0].Tag = u"0";
+  Label1[1] = DepuisConception(d::IndicateurMemoire);
+  Label1[2] = DepuisConception(d::SigneApproximation);
+  LblAutorise = DepuisConception(d::IndicateurRefus);
+
+  Aide.Caption = u"      Utilisation du clavier";
+  Aide.Visible = false;
+  Aide.ForeColor = d::EncreAide;
+  Aide.Left = d::AideConception.Left;
+  Aide.Top = d::AideConception.Top;
+  Aide.Width = d::AideConception.Width;
+  Aide.Height = d::AideConception.Height;
+
+  for (std::size_t i = 0; i < Touche.size(); ++i) {
+    const auto& t = d::Touches[i];
+    Touche[i].Caption = Texte(t.Caption);
+    Touche[i].Visible = t.Visible;
+    Touche[i].Left = t.Place.Left;
+    Touche[i].Top = t.Place.Top;
+    Touche[i].Width = t.Place.Width;
+    Touche[i].Height = t.Place.Height;
+  }
+  Touche[34].Tag = u"0";
+  Touche[35].Tag = u"0";
+
+  for (auto& p : Picture1)
+    p.ScaleWidth = d::PanneauSequence.Width;
+  Picture1[1].ForeColor = d::EncreSequence;
+  Focus = u"PictFocus";
+}
+
+}  // namespace tabrelle

@@ -1,0 +1,49 @@
+#include "core/calculatrice.h"
+
+namespace tabrelle {
+
+void Calculatrice::Initialisation() {
+  DebutAffichage = 1;
+  Sequence.clear();
+  Picture1[1].Cls();
+  Touche[34].Tag = u"0";
+  Touche[35].Tag = u"0";
+  Touche[34].Visible = false;
+  Touche[35].Visible = false;
+  Label1[2].Visible = false;
+  LblEcran[0].Alignment = 1;
+  LblEcran[0].Caption = u"0";
+  LblEcran[1].Alignment = 1;
+  LblEcran[1].Caption = u"0";
+  LblEcran[2].Visible = false;
+  LblEcran[3].Visible = false;
+  LblEcran[0].Visible = !ModeScientifique();
+  LblEcran[1].Visible = ModeScientifique();
+
+  Constante = 0;
+  Valeur = 0;
+  ModeConstant = false;
+  LongueurPrefixe = 0;
+  ChaineDecimale = u"0";
+  ChaineMantisse = u"0";
+  ChaineExposant.clear();
+  SaisieEnCours = false;
+  SaisieNombre.clear();
+  Erreur = false;
+  ExposantAttendu = false;
+  SaisieExposant = false;
+  Niveau = 0;
+  NoteDepart();
+  ActualiseEcran();
+}
+
+void Calculatrice::NoteDepart() {
+  Depart.Memoire = Memoire;
+  Depart.MemoireDecimale = MemoireDecimale;
+  Depart.MemoireMantisse = MemoireMantisse;
+  Depart.MemoireExposant = MemoireExposant;
+  Depart.IndicateurMemoire = Label1[1].Visible;
+  Depart.Reponse = Reponse;
+}
+
+}  // namespace tabrelle

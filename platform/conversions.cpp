@@ -1,0 +1,2 @@
+// Temporary: replaced by the runtime conversions.
+#include "platform/conversions.h"

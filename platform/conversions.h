@@ -1,0 +1,50 @@
+// Text and number conversions of the runtime, independent of the system's locale.
+// Text positions are 1-based, as the calculator's procedures count them.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tabrelle {
+
+using Texte = std::u16string;
+using VueTexte = std::u16string_view;
+
+// Leading blanks, an optional sign, digits, "." and digits, an optional "E" with sign and
+// digits; reading stops at the first other character; 0 when no digit is read. Out-of-range
+// magnitudes give ±infinity.
+double NumberFromText(VueTexte texte);
+
+// A leading blank when x >= 0, "-" otherwise; at most 15 significant digits, no trailing
+// zeros, "." as decimal point, E-notation ("E", a sign, two or more digits) for very large and
+// very small values. Whole numbers below 1e15 come out as plain digits.
+Texte TextFromNumber(double x);
+
+// As TextFromNumber, without the blank, for x > 0, with `separateur` as decimal separator
+// (the system's; the logic passes the one it wants to test with).
+Texte LocaleTextFromNumber(double x, char16_t separateur = u'.');
+
+// Nearest 32-bit integer, ties to even. Only called with values inside the 32-bit range.
+std::int32_t RoundToLong(double x);
+
+// The character of code n in the Windows-1252 code page.
+char16_t CharFromCode(int n);
+
+// 1-based text operations.
+Texte Mid(VueTexte texte, std::size_t debut, std::size_t longueur = Texte::npos);
+Texte Left(VueTexte texte, std::size_t n);
+Texte Right(VueTexte texte, std::size_t n);
+// Position of the first occurrence of `cherche` at or after `debut`, 0 when absent.
+std::size_t InStr(VueTexte texte, VueTexte cherche, std::size_t debut = 1);
+Texte Trim(VueTexte texte);
+Texte LTrim(VueTexte texte);
+
+// UTF-8 at the edges of the program.
+std::string VersUtf8(VueTexte texte);
+// Invalid UTF-8 gives false and leaves `sortie` unspecified.
+bool DepuisUtf8(std::string_view utf8, Texte& sortie);
+Texte DepuisUtf8(std::string_view utf8);  // invalid bytes become U+FFFD
+
+}  // namespace tabrelle
