@@ -64,6 +64,10 @@ class Calculatrice {
   void CalculerAsin();
   void CalculerAtan();
 
+  // The value of `operande` as the evaluation computes it, as if "=" followed it; the state
+  // of the calculator is left untouched. Used for the operand of a constant.
+  double ValeurOperande(const Texte& operande) const;
+
   // Starts a calculation afresh from the memory and answer as they stand now.
   void NoteDepart();
 

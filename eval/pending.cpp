@@ -11,3 +11,6 @@ void Calculatrice::CalculerAcos() {}
 void Calculatrice::CalculerAsin() {}
 void Calculatrice::CalculerAtan() {}
 }  // namespace tabrelle
+namespace tabrelle {
+double Calculatrice::ValeurOperande(const Texte&) const { return 0; }
+}  // namespace tabrelle
