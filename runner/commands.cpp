@@ -1,0 +1,149 @@
+#include "runner/commands.h"
+
+#include <charconv>
+#include <istream>
+#include <ostream>
+#include <vector>
+
+#include "platform/conversions.h"
+#include "runner/dump.h"
+
+namespace tabrelle {
+
+namespace {
+
+bool EstBlanc(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
+
+std::string_view SansBlancs(std::string_view s) {
+  while (!s.empty() && EstBlanc(s.front()))
+    s.remove_prefix(1);
+  while (!s.empty() && EstBlanc(s.back()))
+    s.remove_suffix(1);
+  return s;
+}
+
+std::vector<std::string_view> Mots(std::string_view s) {
+  std::vector<std::string_view> mots;
+  while (!s.empty()) {
+    while (!s.empty() && EstBlanc(s.front()))
+      s.remove_prefix(1);
+    std::size_t n = 0;
+    while (n < s.size() && !EstBlanc(s[n]))
+      ++n;
+    if (n > 0) mots.push_back(s.substr(0, n));
+    s.remove_prefix(n);
+  }
+  return mots;
+}
+
+// A plain decimal number within [min, max]; no sign, no blanks.
+bool LitEntier(std::string_view mot, int min, int max, int& valeur, std::string& raison,
+               std::string_view quoi) {
+  long long v = 0;
+  const char* fin = mot.data() + mot.size();
+  auto [p, ec] = std::from_chars(mot.data(), fin, v);
+  if (mot.empty() || mot.front() == '-' || mot.front() == '+' ||
+      ec == std::errc::invalid_argument || p != fin) {
+    raison = std::string(quoi) + " is not a number";
+    return false;
+  }
+  if (ec == std::errc::result_out_of_range || v < min || v > max) {
+    raison =
+        std::string(quoi) + " out of range " + std::to_string(min) + " to " + std::to_string(max);
+    return false;
+  }
+  valeur = static_cast<int>(v);
+  return true;
+}
+
+struct Forme {
+  std::string_view nom;
+  Commande::Type type;
+  int arguments;
+  int max1, max2;
+};
+
+constexpr Forme Formes[] = {
+    {"key", Commande::Type::Key, 1, NombreTouches - 1, 0},
+    {"keyup", Commande::Type::KeyUp, 2, 65535, 7},
+    {"label", Commande::Type::Label, 1, 2, 0},
+    {"picture", Commande::Type::Picture, 1, 1, 0},
+    {"aide", Commande::Type::Aide, 0, 0, 0},
+    {"dump", Commande::Type::Dump, 0, 0, 0},
+};
+
+}  // namespace
+
+bool AnalyseLigne(std::string_view ligne, Commande& commande, std::string& raison) {
+  Texte texte;
+  if (!DepuisUtf8(ligne, texte)) {
+    raison = "not valid UTF-8";
+    return false;
+  }
+  ligne = SansBlancs(ligne);
+  commande = {};
+  if (ligne.empty() || ligne.front() == '#') return true;
+  const auto mots = Mots(ligne);
+  for (const Forme& f : Formes) {
+    if (mots.front() != f.nom) continue;
+    if (static_cast<int>(mots.size()) - 1 != f.arguments) {
+      raison = std::string(f.nom) + " takes " + std::to_string(f.arguments) + " argument" +
+               (f.arguments == 1 ? "" : "s");
+      return false;
+    }
+    commande.type = f.type;
+    if (f.arguments >= 1 && !LitEntier(mots[1], 0, f.max1, commande.a, raison, "argument"))
+      return false;
+    if (f.arguments >= 2 && !LitEntier(mots[2], 0, f.max2, commande.b, raison, "modifiers"))
+      return false;
+    return true;
+  }
+  raison = "unknown command";
+  return false;
+}
+
+void ExecuteCommande(Calculatrice& calc, const Commande& commande, std::ostream& dump) {
+  switch (commande.type) {
+    case Commande::Type::Rien:
+      break;
+    case Commande::Type::Key:
+      calc.Touche_Click(commande.a);
+      break;
+    case Commande::Type::KeyUp:
+      calc.Form_KeyUp(commande.a, commande.b);
+      break;
+    case Commande::Type::Label:
+      calc.Label1_Click(commande.a);
+      break;
+    case Commande::Type::Picture:
+      calc.Picture1_Click(commande.a);
+      break;
+    case Commande::Type::Aide:
+      calc.Aide_Click();
+      break;
+    case Commande::Type::Dump:
+      dump << EtatJson(calc) << '\n';
+      break;
+  }
+}
+
+int ExecuteScript(Calculatrice& calc, std::istream& entree, std::ostream& sortie,
+                  std::ostream& erreurs) {
+  std::string ligne;
+  for (long numero = 1; std::getline(entree, ligne); ++numero) {
+    Commande commande;
+    std::string raison;
+    if (!AnalyseLigne(ligne, commande, raison)) {
+      sortie.flush();
+      erreurs << "line " << numero << ": " << raison << ": " << SansBlancs(ligne) << '\n';
+      return 2;
+    }
+    ExecuteCommande(calc, commande, sortie);
+  }
+  sortie.flush();
+  return 0;
+}
+
+}  // namespace tabrelle

@@ -1,0 +1,241 @@
+#include "runner/dump.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/conversions.h"
+
+namespace tabrelle {
+
+namespace {
+
+class Json {
+ public:
+  void Debut() {
+    texte_ += '{';
+    premier_ = true;
+  }
+  void Fin() {
+    texte_ += '}';
+    premier_ = false;
+  }
+  void DebutTableau() {
+    texte_ += '[';
+    premier_ = true;
+  }
+  void FinTableau() {
+    texte_ += ']';
+    premier_ = false;
+  }
+
+  Json& Cle(std::string_view cle) {
+    Virgule();
+    Chaine(cle);
+    texte_ += ':';
+    premier_ = true;  // the value that follows takes no comma
+    return *this;
+  }
+  void Element() {
+    Virgule();
+    premier_ = true;
+  }
+
+  void Valeur(const Texte& t) {
+    Virgule();
+    Chaine(VersUtf8(t));
+  }
+  void Valeur(bool b) {
+    Virgule();
+    texte_ += b ? "true" : "false";
+  }
+  void Valeur(int n) {
+    Virgule();
+    texte_ += std::to_string(n);
+  }
+  void Valeur(unsigned n) {
+    Virgule();
+    texte_ += std::to_string(n);
+  }
+  void Valeur(double x) {
+    Virgule();
+    if (std::isnan(x)) {
+      texte_ += "\"nan\"";
+    } else if (std::isinf(x)) {
+      texte_ += x > 0 ? "\"inf\"" : "\"-inf\"";
+    } else {
+      char tampon[32];
+      std::snprintf(tampon, sizeof tampon, "%.17g", x);
+      texte_ += tampon;
+    }
+  }
+  // A single-precision value, written as the shortest text that reads back to it.
+  void ValeurSimple(float x) {
+    Virgule();
+    char tampon[32];
+    auto [fin, ec] = std::to_chars(tampon, tampon + sizeof tampon, x);
+    texte_.append(tampon, ec == std::errc() ? fin : tampon);
+  }
+  void Nul() {
+    Virgule();
+    texte_ += "null";
+  }
+
+  std::string Resultat() && { return std::move(texte_); }
+
+ private:
+  void Virgule() {
+    if (!premier_) texte_ += ',';
+    premier_ = false;
+  }
+  void Chaine(std::string_view s) {
+    texte_ += '"';
+    for (unsigned char c : s) {
+      switch (c) {
+        case '"':
+          texte_ += "\\\"";
+          break;
+        case '\\':
+          texte_ += "\\\\";
+          break;
+        case '\n':
+          texte_ += "\\n";
+          break;
+        case '\r':
+          texte_ += "\\r";
+          break;
+        case '\t':
+          texte_ += "\\t";
+          break;
+        default:
+          if (c < 0x20) {
+            char tampon[8];
+            std::snprintf(tampon, sizeof tampon, "\\u%04x", c);
+            texte_ += tampon;
+          } else {
+            texte_ += static_cast<char>(c);
+          }
+      }
+    }
+    texte_ += '"';
+  }
+
+  std::string texte_;
+  bool premier_ = true;
+};
+
+void Etiquettes(Json& j, std::string_view nom, const Etiquette* e, std::size_t n, bool details) {
+  j.Cle(nom).DebutTableau();
+  for (std::size_t i = 0; i < n; ++i) {
+    j.Element();
+    j.Debut();
+    j.Cle("Caption").Valeur(e[i].Caption);
+    j.Cle("Visible").Valeur(e[i].Visible);
+    if (details) {
+      j.Cle("Alignment").Valeur(e[i].Alignment);
+      j.Cle("ForeColor").Valeur(static_cast<unsigned>(e[i].ForeColor));
+    } else {
+      j.Cle("Tag").Valeur(e[i].Tag);
+    }
+    j.Fin();
+  }
+  j.FinTableau();
+}
+
+}  // namespace
+
+std::string EtatJson(const Calculatrice& c) {
+  Json j;
+  j.Debut();
+  j.Cle("Sequence").Valeur(c.Sequence);
+  j.Cle("DebutAffichage").Valeur(c.DebutAffichage);
+  j.Cle("Valeur").Valeur(c.Valeur);
+  j.Cle("ChaineDecimale").Valeur(c.ChaineDecimale);
+  j.Cle("ChaineMantisse").Valeur(c.ChaineMantisse);
+  j.Cle("ChaineExposant").Valeur(c.ChaineExposant);
+  j.Cle("Memoire").Valeur(c.Memoire);
+  j.Cle("MemoireDecimale").Valeur(c.MemoireDecimale);
+  j.Cle("MemoireMantisse").Valeur(c.MemoireMantisse);
+  j.Cle("MemoireExposant").Valeur(c.MemoireExposant);
+  j.Cle("Reponse").Valeur(c.Reponse);
+  j.Cle("Pi").Valeur(c.Pi);
+  j.Cle("SaisieNombre").Valeur(c.SaisieNombre);
+  j.Cle("SaisieEnCours").Valeur(c.SaisieEnCours);
+  j.Cle("ExposantAttendu").Valeur(c.ExposantAttendu);
+  j.Cle("SaisieExposant").Valeur(c.SaisieExposant);
+  j.Cle("MantisseSaisie").Valeur(c.MantisseSaisie);
+  j.Cle("Erreur").Valeur(c.Erreur);
+  j.Cle("ModeConstant").Valeur(c.ModeConstant);
+  j.Cle("Constante").Valeur(c.Constante);
+  j.Cle("Niveau").Valeur(c.Niveau);
+
+  Etiquettes(j, "LblEcran", c.LblEcran.data(), c.LblEcran.size(), true);
+  Etiquettes(j, "Label1", c.Label1.data(), c.Label1.size(), false);
+  j.Cle("LblAutorise").Debut();
+  j.Cle("Visible").Valeur(c.LblAutorise.Visible);
+  j.Fin();
+
+  j.Cle("Touche").DebutTableau();
+  for (const Bouton& t : c.Touche) {
+    j.Element();
+    j.Debut();
+    j.Cle("Caption").Valeur(t.Caption);
+    j.Cle("Visible").Valeur(t.Visible);
+    j.Cle("Tag").Valeur(t.Tag);
+    j.Cle("Left").Valeur(t.Left);
+    j.Cle("Width").Valeur(t.Width);
+    j.Fin();
+  }
+  j.FinTableau();
+
+  j.Cle("Aide").Debut();
+  j.Cle("Caption").Valeur(c.Aide.Caption);
+  j.Cle("Visible").Valeur(c.Aide.Visible);
+  j.Fin();
+
+  j.Cle("Picture1").DebutTableau();
+  for (const Panneau& p : c.Picture1) {
+    j.Element();
+    j.Debut();
+    j.Cle("Visible").Valeur(p.Visible);
+    j.Fin();
+  }
+  j.FinTableau();
+
+  j.Cle("Frame1").Debut();
+  j.Cle("Visible").Valeur(c.Frame1.Visible);
+  j.Fin();
+
+  j.Cle("Form1").Debut();
+  j.Cle("Left").ValeurSimple(c.Form1.Left);
+  j.Cle("Top").ValeurSimple(c.Form1.Top);
+  j.Cle("Width").Valeur(c.Form1.Width);
+  j.Cle("Height").Valeur(c.Form1.Height);
+  j.Fin();
+
+  j.Cle("Focus").Valeur(c.Focus);
+  if (c.Clipboard.Contenu)
+    j.Cle("Clipboard").Valeur(*c.Clipboard.Contenu);
+  else
+    j.Cle("Clipboard").Nul();
+
+  j.Cle("Drawing").DebutTableau();
+  for (const Impression& d : c.Picture1[1].Dessin) {
+    j.Element();
+    j.Debut();
+    j.Cle("Text").Valeur(d.Text);
+    j.Cle("FontName").Valeur(d.Font.Nom);
+    j.Cle("FontSize").Valeur(d.Font.Taille);
+    j.Cle("FontBold").Valeur(d.Font.Gras);
+    j.Cle("FontItalic").Valeur(d.Font.Italique);
+    j.Cle("ForeColor").Valeur(static_cast<unsigned>(d.ForeColor));
+    j.Cle("CurrentX").Valeur(d.CurrentX);
+    j.Cle("CurrentY").Valeur(d.CurrentY);
+    j.Fin();
+  }
+  j.FinTableau();
+  j.Fin();
+  return std::move(j).Resultat();
+}
+
+}  // namespace tabrelle

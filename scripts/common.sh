@@ -1,0 +1,38 @@
+# Shared by run.sh and test.sh: installs the Debian packages that are missing, as root or
+# through sudo, and names the build folders.
+set -euo pipefail
+
+TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+JOBS=${JOBS:-$(nproc)}
+
+# What building and running the calculator needs.
+PAQUETS_APPLI=(cmake g++ make pkgconf qt6-base-dev qt6-svg-dev libgl-dev
+  fonts-liberation fonts-comic-neue fonts-dejavu-core)
+# What the tests need besides.
+PAQUETS_TESTS=(libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev
+  xvfb xdotool xclip x11-xkb-utils xauth desktop-file-utils appstream dpkg-dev file)
+
+en_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+installe_paquets() {
+  local manquants=()
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' ||
+      manquants+=("$p")
+  done
+  if [ ${#manquants[@]} -gt 0 ]; then
+    echo "Installing missing packages: ${manquants[*]}"
+    en_root env DEBIAN_FRONTEND=noninteractive apt-get update -q
+    en_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+      "${manquants[@]}"
+  fi
+}
+
+construit() {  # construit DOSSIER [options de cmake...]
+  local dossier=$1
+  shift
+  cmake -S "$TOP" -B "$dossier" "$@"
+  cmake --build "$dossier" -j "$JOBS"
+}

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds Tabrelle and runs all its tests: the normal build, then again with AddressSanitizer
+# and UndefinedBehaviorSanitizer.
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+installe_paquets "${PAQUETS_APPLI[@]}" "${PAQUETS_TESTS[@]}"
+
+echo "== Build and tests"
+construit "$TOP/build/default" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+ctest --test-dir "$TOP/build/default" --output-on-failure -j "$JOBS"
+
+echo "== Build and tests with AddressSanitizer and UndefinedBehaviorSanitizer"
+construit "$TOP/build/asan" -DCMAKE_BUILD_TYPE=Debug -DTABRELLE_SANITIZE=ON
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir "$TOP/build/asan" --output-on-failure -j "$JOBS"
