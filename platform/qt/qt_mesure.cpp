@@ -1,0 +1,70 @@
+#include "platform/qt/qt_mesure.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QString>
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace tabrelle {
+
+namespace {
+
+// The families the layout names, and the metric-compatible fonts that stand for them. The
+// Symbol font and math12 are only used for a few signs (√ ↵ π ← ⇐ ⇒ ≈), which DejaVu Sans has.
+QString FamilleReelle(const Texte& nom) {
+  if (nom == u"Arial") return QStringLiteral("Liberation Sans");
+  if (nom == u"Times New Roman") return QStringLiteral("Liberation Serif");
+  if (nom == u"Comic Sans MS") return QStringLiteral("Comic Neue");
+  if (nom == u"Symbol" || nom == u"math12") return QStringLiteral("DejaVu Sans");
+  return QString::fromStdU16String(nom);
+}
+
+// A device of 96 dots per inch: 1 pixel = 15 twips, 1 point = 4/3 pixel.
+const QImage& Appareil96() {
+  static const QImage image = [] {
+    QImage i(1, 1, QImage::Format_ARGB32_Premultiplied);
+    const int parMetre = static_cast<int>(std::lround(96 / 0.0254));
+    i.setDotsPerMeterX(parMetre);
+    i.setDotsPerMeterY(parMetre);
+    return i;
+  }();
+  return image;
+}
+
+const QFontMetricsF& Metriques(const Police& police) {
+  // The sequence panel redraws often with a handful of fonts: keep their metrics.
+  static std::vector<std::pair<Police, QFontMetricsF>> cache;
+  for (const auto& [p, m] : cache)
+    if (p == police) return m;
+  cache.emplace_back(police, QFontMetricsF(PoliceQt(police), &Appareil96()));
+  return cache.back().second;
+}
+
+}  // namespace
+
+QFont PoliceQt(const Police& police) {
+  QFont f(FamilleReelle(police.Nom));
+  // The layout's sizes are whole pixels at 96 dpi (multiples of 0.75 point). A pixel size
+  // keeps the font the same on every device: in the window a pixel is 15 twips whatever the
+  // screen's scale, and the measure below agrees with what is painted.
+  const double pixels = police.Taille * 96 / 72;
+  if (std::abs(pixels - std::round(pixels)) < 1e-9)
+    f.setPixelSize(static_cast<int>(std::lround(pixels)));
+  else
+    f.setPointSizeF(police.Taille);
+  f.setBold(police.Gras);
+  f.setItalic(police.Italique);
+  // Unhinted outlines scale linearly, so widths at 96 dpi hold at any device pixel ratio.
+  f.setHintingPreference(QFont::PreferNoHinting);
+  f.setKerning(true);
+  return f;
+}
+
+double MesureQt::Largeur(const Police& police, const Texte& texte) const {
+  return Metriques(police).horizontalAdvance(QString::fromStdU16String(texte)) * 15;
+}
+
+}  // namespace tabrelle
