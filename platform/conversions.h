@@ -13,30 +13,37 @@ using Texte = std::u16string;
 using VueTexte = std::u16string_view;
 
 // Leading blanks, an optional sign, digits, "." and digits, an optional "E" with sign and
-// digits; reading stops at the first other character; 0 when no digit is read. Out-of-range
-// magnitudes give ±infinity.
+// digits ("e" too); reading stops at the first other character; 0 when no digit is read.
+// Magnitudes past the double range give ±infinity, those below it 0.
 double NumberFromText(VueTexte texte);
 
 // A leading blank when x >= 0, "-" otherwise; at most 15 significant digits, no trailing
 // zeros, "." as decimal point, E-notation ("E", a sign, two or more digits) for very large and
 // very small values. Whole numbers below 1e15 come out as plain digits.
+// NaN is written " NaN" and reads back as 0; infinity is written " 1E+309" / "-1E+309",
+// which reads back as infinity.
 Texte TextFromNumber(double x);
 
-// As TextFromNumber, without the blank, for x > 0, with `separateur` as decimal separator
-// (the system's; the logic passes the one it wants to test with).
-Texte LocaleTextFromNumber(double x, char16_t separateur = u'.');
+// As TextFromNumber, without the blank, with the decimal separator of the global C++ locale,
+// or with `separateur`.
+Texte LocaleTextFromNumber(double x);
+Texte LocaleTextFromNumber(double x, char16_t separateur);
+// The decimal separator of the global C++ locale ('.' when it is not ASCII).
+char16_t SeparateurDecimalSysteme();
 
-// Nearest 32-bit integer, ties to even. Only called with values inside the 32-bit range.
+
+// Nearest 32-bit integer, ties to even. Values past the 32-bit range give its bounds, NaN 0.
 std::int32_t RoundToLong(double x);
 
-// The character of code n in the Windows-1252 code page.
+// The character of code n in the Windows-1252 code page; U+FFFD outside 0..255.
 char16_t CharFromCode(int n);
 
 // 1-based text operations.
 Texte Mid(VueTexte texte, std::size_t debut, std::size_t longueur = Texte::npos);
 Texte Left(VueTexte texte, std::size_t n);
 Texte Right(VueTexte texte, std::size_t n);
-// Position of the first occurrence of `cherche` at or after `debut`, 0 when absent.
+// Position of the first occurrence of `cherche` at or after `debut`, 0 when absent or when
+// `debut` lies past the end. A start below 1 counts as 1, in Mid too.
 std::size_t InStr(VueTexte texte, VueTexte cherche, std::size_t debut = 1);
 Texte Trim(VueTexte texte);
 Texte LTrim(VueTexte texte);

@@ -1,0 +1,74 @@
+// ENT, and the constant calculation: forming its prefix and bringing a finished constant
+// calculation back to it.
+#include <utility>
+
+#include "core/sequence_format.h"
+#include "entry/frappe.h"
+#include "platform/conversions.h"
+
+namespace tabrelle::saisie {
+
+void EtapeEgal(Frappe& f) {
+  const Calculatrice& c = f.c;
+  if (!f.Vide() && (c.Niveau > 0 || f.DernierDans(classe::RefuseEgal))) f.Refuse();
+  if (f.Vide() || c.ExposantAttendu || SigneExposantSeul(c)) f.Refuse();
+  f.Ajoute();
+}
+
+namespace {
+
+// A constant is made of a single operand: no parenthesis, no other of the three operations
+// that make constants, no negation at the start.
+bool ConstantePossible(const Texte& sequence, char16_t t) {
+  using namespace jeton;
+  if (sequence.find_first_of(u"K(") != Texte::npos) return false;
+  for (char16_t autre : {Multiplication, Division, Addition}) {
+    if (autre != t && sequence.find(autre) != Texte::npos) return false;
+  }
+  return sequence.front() != Soustraction;
+}
+
+}  // namespace
+
+void EssaieConstante(Frappe& f) {
+  Calculatrice& c = f.c;
+  f.Refuse();
+  const Texte& ancienne = c.Sequence;  // ends with the key's token, the only one
+  if (!ConstantePossible(ancienne, f.jeton)) return;
+
+  const Texte operande = ancienne.substr(0, ancienne.size() - 1);
+  Texte nouvelle;
+  if (f.jeton == jeton::Division) {
+    // Division by the constant is multiplication by its inverse.
+    nouvelle = Texte(prefixe::Division) + Trim(operande) + jeton::Multiplication;
+  } else {
+    nouvelle =
+        Texte(f.jeton == jeton::Multiplication ? prefixe::Multiplication : prefixe::Addition) +
+        ancienne;
+  }
+  if (nouvelle.size() > LongueurMaxSequence) return;
+
+  // The operand is evaluated, not just read, so that 2X3, 2p or A give their value; a
+  // subtraction after it is not part of it.
+  c.Constante = c.ValeurOperande(operande.substr(0, operande.find(jeton::Soustraction)));
+  c.Sequence = std::move(nouvelle);
+  c.LongueurPrefixe = c.Sequence.size();
+  c.ModeConstant = true;
+  c.SaisieNombre.clear();
+  c.SaisieEnCours = false;
+}
+
+// The prefix is cut back to exactly what was formed, so that the division's operand stays as
+// typed. The constant itself does not change.
+void RameneAuPrefixe(Calculatrice& c) {
+  const std::size_t n = c.LongueurPrefixe;
+  if (n == 0 || n >= c.Sequence.size() || c.Sequence.front() != jeton::Constante) {
+    // No prefix left to come back to: the sequence was rewritten from elsewhere.
+    c.Initialisation();
+    return;
+  }
+  c.Sequence.resize(n);
+  c.NoteDepart();
+}
+
+}  // namespace tabrelle::saisie

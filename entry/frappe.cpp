@@ -1,0 +1,37 @@
+#include "entry/frappe.h"
+
+#include "numbers/lit_valeur.h"
+
+namespace tabrelle::saisie {
+
+void Frappe::Ajoute(char16_t t) {
+  if (!acceptee_) return;
+  if (c.Sequence.size() >= LongueurMaxSequence) {
+    Refuse();
+    return;
+  }
+  c.Sequence.push_back(t);
+}
+
+double ValeurSaisie(const Calculatrice& c) {
+  return LitValeur(c.SaisieNombre);
+}
+
+bool LimiteExposant(const Calculatrice& c) {
+  if (!c.SaisieExposant) return false;
+  const double v = ValeurSaisie(c);
+  return v >= 10 || v <= -10;
+}
+
+bool SigneExposantSeul(const Calculatrice& c) {
+  return c.SaisieExposant && c.SaisieNombre == u"-";
+}
+
+bool FonctionEnAttente(const Calculatrice& c) {
+  const int n = c.Niveau;
+  return c.PositionRacine[n] > 0 || c.PositionCosinus[n] > 0 || c.PositionSinus[n] > 0 ||
+         c.PositionTangente[n] > 0 || c.PositionAcos[n] > 0 || c.PositionAsin[n] > 0 ||
+         c.PositionAtan[n] > 0;
+}
+
+}  // namespace tabrelle::saisie

@@ -1,5 +1,0 @@
-// Temporary: replaced by the key handler.
-#include "core/calculatrice.h"
-namespace tabrelle {
-void Calculatrice::Touche_Click(int) {}
-}  // namespace tabrelle

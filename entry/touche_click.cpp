@@ -1,0 +1,124 @@
+// The key handler: the frame every key goes through, and the table of key steps.
+#include <array>
+
+#include "core/calculatrice.h"
+#include "core/sequence_format.h"
+#include "entry/frappe.h"
+
+namespace tabrelle {
+
+namespace saisie {
+
+namespace {
+
+struct DefinitionTouche {
+  void (*etape)(Frappe&);
+  char16_t jeton;
+};
+
+void EtapeDefilement(Frappe&) {}  // the scroll keys are handled by the frame
+
+constexpr std::array<DefinitionTouche, NombreTouches> Touches = {{
+    {EtapeMemoire, jeton::Min},               // 0 Min
+    {EtapeMemoire, jeton::MPlus},             // 1 M+
+    {EtapeRappel, jeton::RM},                 // 2 RM
+    {EtapeCorrection, 0},                     // 3 ←
+    {EtapeEffacement, 0},                     // 4 AC
+    {EtapeFonction, jeton::Racine},           // 5 √
+    {EtapePuissance, jeton::Carre},           // 6 x²
+    {EtapeFonction, jeton::Cosinus},          // 7
+    {EtapeFonction, jeton::Sinus},            // 8
+    {EtapeFonction, jeton::Tangente},         // 9
+    {EtapePi, jeton::Pi},                     // 10 π
+    {EtapePuissance, jeton::Cube},            // 11 x³
+    {EtapeFonction, jeton::Acos},             // 12
+    {EtapeFonction, jeton::Asin},             // 13
+    {EtapeFonction, jeton::Atan},             // 14
+    {EtapeChiffre, u'7'},                     // 15
+    {EtapeChiffre, u'8'},                     // 16
+    {EtapeChiffre, u'9'},                     // 17
+    {EtapeOuvrante, jeton::Ouvrante},         // 18
+    {EtapeFermante, jeton::Fermante},         // 19
+    {EtapeChiffre, u'4'},                     // 20
+    {EtapeChiffre, u'5'},                     // 21
+    {EtapeChiffre, u'6'},                     // 22
+    {EtapeOperateur, jeton::Multiplication},  // 23
+    {EtapeOperateur, jeton::Division},        // 24
+    {EtapeChiffre, u'1'},                     // 25
+    {EtapeChiffre, u'2'},                     // 26
+    {EtapeChiffre, u'3'},                     // 27
+    {EtapeOperateur, jeton::Addition},        // 28
+    {EtapeSoustraction, 0},                   // 29 – or the sign
+    {EtapeZero, u'0'},                        // 30
+    {EtapeVirgule, jeton::Virgule},           // 31
+    {EtapeExposant, jeton::Exposant},         // 32 ×10^
+    {EtapeEgal, jeton::Egal},                 // 33 ENT
+    {EtapeDefilement, 0},                     // 34 ⇐
+    {EtapeDefilement, 0},                     // 35 ⇒
+}};
+
+constexpr int ToucheCorrection = 3;
+constexpr int ToucheEffacement = 4;
+constexpr int PremiereToucheApresEgal = 5;
+constexpr int ToucheDefileArriere = 34;
+constexpr int ToucheDefileAvant = 35;
+
+void DefileArriere(Calculatrice& c) {
+  c.Touche[ToucheDefileArriere].Tag = u"1";
+  if (c.DebutAffichage > 1) --c.DebutAffichage;
+}
+
+// Forward by one character while the drawing ends less than one digit's width before the
+// right edge, or beyond it.
+void DefileAvant(Calculatrice& c) {
+  c.Touche[ToucheDefileAvant].Tag = u"1";
+  const Panneau& p = c.Picture1[1];
+  const float w = static_cast<float>(p.ScaleWidth - p.TextWidth(c.Mesure(), u"2"));
+  if (!(w > p.CurrentX)) ++c.DebutAffichage;
+}
+
+// A finished calculation is cleared, restarted from its answer, or brought back to its
+// constant prefix before the key is handled.
+void ApresEgal(Calculatrice& c, int index) {
+  if (c.ModeConstant) {
+    RameneAuPrefixe(c);
+  } else if (index == 23 || index == 24 || index == 28) {
+    c.Sequence = Texte(1, jeton::Ans);
+    c.NoteDepart();
+  } else {
+    c.Initialisation();
+  }
+}
+
+}  // namespace
+
+}  // namespace saisie
+
+void Calculatrice::Touche_Click(int Index) {
+  using namespace saisie;
+  if (Index < 0 || Index >= NombreTouches) return;
+
+  if (Erreur && Index != ToucheCorrection && Index != ToucheEffacement &&
+      Index != ToucheDefileArriere && Index != ToucheDefileAvant) {
+    Focus = u"PictFocus";
+    return;
+  }
+
+  const DefinitionTouche& touche = Touches[static_cast<std::size_t>(Index)];
+  Frappe f(*this, touche.jeton);
+  if (Index == ToucheDefileArriere) {
+    DefileArriere(*this);
+  } else if (Index == ToucheDefileAvant) {
+    DefileAvant(*this);
+  } else {
+    if (Index >= PremiereToucheApresEgal && !Sequence.empty() && Sequence.back() == jeton::Egal)
+      ApresEgal(*this, Index);
+    touche.etape(f);
+  }
+
+  LblAutorise.Visible = !f.Acceptee();
+  ExécuteSéquence();
+  Focus = u"PictFocus";
+}
+
+}  // namespace tabrelle

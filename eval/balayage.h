@@ -1,0 +1,48 @@
+// The scan of one evaluation, shared by the files of the evaluator: the position of the token
+// being evaluated and the colour state that the operators, the powers and "=" leave.
+#pragma once
+
+#include <cstddef>
+
+#include "core/calculatrice.h"
+
+namespace tabrelle::evaluation {
+
+enum class EtatResultat { Valeur, Partiel, Resultat };
+
+struct Balayage {
+  Calculatrice& c;
+  std::size_t position = 0;  // 1-based position of the token being evaluated
+  bool dernier = false;      // the token is the last character of the sequence
+  EtatResultat etat = EtatResultat::Valeur;
+};
+
+// Evaluates c.Sequence from its first token without drawing anything: the reset, the scan
+// and the colour of the result. ExécuteSéquence draws afterwards.
+void Evalue(Calculatrice& c);
+
+// ---- operands.cpp --------------------------------------------------------------------------
+// `suivi` is the character after the token, or 0 at the end of the sequence.
+void EtapeChiffre(Balayage& b, char16_t jeton, char16_t suivi);
+void EtapeExposant(Balayage& b);
+void EtapeSigne(Balayage& b);
+void EtapePi(Balayage& b);
+void EtapeAns(Balayage& b);
+void EtapeRappelMemoire(Balayage& b);
+void EtapeMin(Balayage& b);
+void EtapeMPlus(Balayage& b);
+void EtapePuissance(Balayage& b, int exposant);
+void EtapeEgalConstant(Balayage& b);
+
+// The plain text of a double, without the blank in front of positive values.
+Texte TexteNombre(double x);
+
+// ---- functions.cpp -------------------------------------------------------------------------
+// The step of a function token; false when `jeton` is not one.
+bool EtapeFonction(Balayage& b, char16_t jeton);
+// Applies, at the current level, every function whose argument has now ended.
+void AppliqueFonctionsEnAttente(Balayage& b);
+// Cosine, sine, tangent or one of their inverses waits at the current level.
+bool TrigonometrieEnAttente(const Calculatrice& c);
+
+}  // namespace tabrelle::evaluation

@@ -1,0 +1,199 @@
+#include "ui/keyboard.h"
+
+#include <array>
+
+#include "core/calculatrice.h"
+#include "core/sequence_format.h"
+
+namespace tabrelle {
+
+namespace clavier {
+
+namespace {
+
+enum class Condition {
+  Aucune,  // any modifiers
+  AvecShift,
+  SansShift,
+  AvecCtrl,
+  AvecAlt,
+  SansAlt,
+  RetourVisible,
+  AvanceVisible,
+  Scientifique,
+};
+
+struct Ligne {
+  int KeyCode;
+  Condition condition;
+  Action action;
+  int Index = -1;
+};
+
+using enum Condition;
+using enum Action;
+
+// Walked in order; the first matching line decides. A row of the French layout that has two
+// keys (the main block with Shift, the numeric keypad without) is two consecutive lines.
+constexpr std::array Table{
+    Ligne{67, AvecCtrl, Copie},  // Ctrl+C
+    Ligne{65, Aucune, Reponse},  // A
+    Ligne{71, RetourVisible, Touche, 34},  // G
+    Ligne{68, AvanceVisible, Touche, 35},  // D
+    Ligne{77, SansAlt, Touche, 0},         // M: Min
+    Ligne{69, Aucune, Ecriture},           // E
+    Ligne{77, AvecAlt, Touche, 1},         // Alt+M: M+
+    Ligne{82, Aucune, Touche, 2},          // R: RM
+    Ligne{8, Aucune, Touche, 3},           // Backspace: correction
+    Ligne{79, Aucune, Touche, 4},          // O: AC
+    Ligne{34, Aucune, Touche, 5},          // Page Down: square root
+    Ligne{33, Aucune, Touche, 6},          // Page Up: square
+    Ligne{67, SansAlt, Touche, 7},         // C: cos
+    Ligne{83, SansAlt, Touche, 8},         // S: sin
+    Ligne{84, SansAlt, Touche, 9},         // T: tan
+    Ligne{88, Scientifique, Touche, 32},   // X: ×10^
+    Ligne{66, Aucune, Touche, 11},         // B: cube
+    Ligne{85, Aucune, Touche, 11},         // U: cube
+    Ligne{67, AvecAlt, Touche, 12},        // Alt+C: Acs
+    Ligne{83, AvecAlt, Touche, 13},        // Alt+S: Asn
+    Ligne{84, AvecAlt, Touche, 14},        // Alt+T: Atn
+    Ligne{55, AvecShift, Touche, 15},      // 7
+    Ligne{103, SansShift, Touche, 15},
+    Ligne{56, AvecShift, Touche, 16},  // 8
+    Ligne{104, SansShift, Touche, 16},
+    Ligne{57, AvecShift, Touche, 17},  // 9
+    Ligne{105, SansShift, Touche, 17},
+    Ligne{53, SansShift, Touche, 18},   // (
+    Ligne{219, SansShift, Touche, 19},  // )
+    Ligne{52, AvecShift, Touche, 20},   // 4
+    Ligne{100, SansShift, Touche, 20},
+    Ligne{53, AvecShift, Touche, 21},  // 5
+    Ligne{101, SansShift, Touche, 21},
+    Ligne{54, AvecShift, Touche, 22},  // 6
+    Ligne{102, SansShift, Touche, 22},
+    Ligne{106, SansShift, Touche, 23},  // *
+    Ligne{220, SansShift, Touche, 23},
+    Ligne{191, AvecShift, Touche, 24},  // /
+    Ligne{111, SansShift, Touche, 24},
+    Ligne{49, AvecShift, Touche, 25},  // 1
+    Ligne{97, SansShift, Touche, 25},
+    Ligne{50, AvecShift, Touche, 26},  // 2
+    Ligne{98, SansShift, Touche, 26},
+    Ligne{51, AvecShift, Touche, 27},  // 3
+    Ligne{99, SansShift, Touche, 27},
+    Ligne{187, AvecShift, Touche, 28},  // +
+    Ligne{107, SansShift, Touche, 28},
+    Ligne{109, SansShift, Touche, 29},  // -
+    Ligne{54, SansShift, Touche, 29},
+    Ligne{48, AvecShift, Touche, 30},  // 0
+    Ligne{96, SansShift, Touche, 30},
+    Ligne{190, AvecShift, Touche, 31},  // . or ,
+    Ligne{110, SansShift, Touche, 31},
+    Ligne{188, SansShift, Touche, 31},
+    Ligne{80, Aucune, Touche, 10},     // P: π
+    Ligne{13, SansShift, Touche, 33},  // Enter or =: ENT
+    Ligne{187, SansShift, Touche, 33},
+    Ligne{188, AvecShift, OuvrirAide},  // ?
+    Ligne{112, Aucune, OuvrirAide},     // F1
+};
+
+bool Remplie(Condition c, int Shift, const EtatClavier& etat) {
+  switch (c) {
+    case Aucune:
+      return true;
+    case AvecShift:
+      return (Shift & BitShift) != 0;
+    case SansShift:
+      return (Shift & BitShift) == 0;
+    case AvecCtrl:
+      return (Shift & BitCtrl) != 0;
+    case AvecAlt:
+      return (Shift & BitAlt) != 0;
+    case SansAlt:
+      return (Shift & BitAlt) == 0;
+    case RetourVisible:
+      return etat.RetourVisible;
+    case AvanceVisible:
+      return etat.AvanceVisible;
+    case Scientifique:
+      return etat.Scientifique;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<Effet> Raccourci(int KeyCode, int Shift, const EtatClavier& etat) {
+  for (const Ligne& l : Table)
+    if (l.KeyCode == KeyCode && Remplie(l.condition, Shift, etat)) return Effet{l.action, l.Index};
+  return std::nullopt;
+}
+
+}  // namespace clavier
+
+namespace {
+
+constexpr int CodeShift = 16;
+
+void CopieAffichage(Calculatrice& c) {
+  c.Clipboard.Clear();
+  if (c.ModeScientifique())
+    c.Clipboard.SetText(c.ChaineMantisse + u"×10^" + c.ChaineExposant);
+  else
+    c.Clipboard.SetText(c.ChaineDecimale);
+}
+
+// A: a new calculation from the answer after a finished one, or the answer as the next
+// operand. Not a key of the keypad, so neither the error lock nor the refusal indicator
+// applies; it keeps away from what the keys refuse instead.
+void RaccourciReponse(Calculatrice& c) {
+  // In constant mode the sequence must keep its prefix.
+  if (c.ModeConstant) return;
+  const auto egal = c.Sequence.find(jeton::Egal);
+  if (c.Sequence.empty() || egal == c.Sequence.size() - 1) {
+    c.Sequence = Texte(1, jeton::Ans);
+    c.NoteDepart();
+  } else if (egal != Texte::npos) {
+    return;
+  } else if (c.Erreur || c.SaisieExposant || c.ExposantAttendu ||
+             DansClasse(c.Sequence.back(), classe::RefuseAns) ||
+             c.Sequence.size() >= LongueurMaxSequence) {
+    return;
+  } else {
+    c.Sequence += jeton::Ans;
+  }
+  c.ExécuteSéquence();
+}
+
+}  // namespace
+
+void Calculatrice::Form_KeyUp(int KeyCode, int Shift) {
+  // Any release closes the help panel and does nothing else, but Shift's own: it follows
+  // Shift+? that has just opened the panel.
+  if (Aide.Visible && KeyCode != CodeShift) {
+    FermerAide();
+    return;
+  }
+  const auto effet = clavier::Raccourci(
+      KeyCode, Shift, {Touche[34].Visible, Touche[35].Visible, ModeScientifique()});
+  if (!effet) return;
+  switch (effet->action) {
+    case clavier::Action::Copie:
+      CopieAffichage(*this);
+      break;
+    case clavier::Action::Reponse:
+      RaccourciReponse(*this);
+      break;
+    case clavier::Action::Touche:
+      Touche_Click(effet->Index);
+      break;
+    case clavier::Action::Ecriture:
+      Label1_Click(0);
+      break;
+    case clavier::Action::OuvrirAide:
+      OuvrirAide();
+      break;
+  }
+}
+
+}  // namespace tabrelle

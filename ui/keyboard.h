@@ -1,0 +1,37 @@
+// The keyboard table: what a key release does, given its virtual-key code, its modifiers and
+// the few pieces of window state that some rows depend on.
+#pragma once
+
+#include <optional>
+
+namespace tabrelle::clavier {
+
+// Modifier bits of Form_KeyUp's Shift argument.
+inline constexpr int BitShift = 1;
+inline constexpr int BitCtrl = 2;
+inline constexpr int BitAlt = 4;
+
+enum class Action {
+  Copie,       // the displayed value to the clipboard
+  Reponse,     // the answer shortcut
+  Touche,      // Touche_Click(Index)
+  Ecriture,    // Label1_Click(0)
+  OuvrirAide,  // show the help panel
+};
+
+struct Effet {
+  Action action;
+  int Index = -1;  // for Action::Touche only
+  bool operator==(const Effet&) const = default;
+};
+
+struct EtatClavier {
+  bool RetourVisible = false;  // Touche(34)
+  bool AvanceVisible = false;  // Touche(35)
+  bool Scientifique = false;   // Label1(0).Tag is "1"
+};
+
+// The first row of the table that matches, or nothing when no row does.
+std::optional<Effet> Raccourci(int KeyCode, int Shift, const EtatClavier& etat);
+
+}  // namespace tabrelle::clavier
