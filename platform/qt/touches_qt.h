@@ -1,0 +1,21 @@
+// From Qt's key events to the virtual-key codes and modifier bits of the keyboard table.
+#pragma once
+
+#include <optional>
+
+class QKeyEvent;
+
+namespace tabrelle::clavierqt {
+
+struct CodeTouche {
+  int KeyCode = 0;  // virtual-key code as the French AZERTY layout gives it
+  int Shift = 0;    // bits: 1 Shift, 2 Ctrl, 4 Alt
+  bool operator==(const CodeTouche&) const = default;
+};
+
+// The code and modifiers of a released key, or nothing for a key the table cannot name.
+// Printable keys are translated by the character they type, as the French layout would give
+// it; the numeric keypad, F1, Enter, Backspace, Page Up/Down, Escape and Shift by their key.
+std::optional<CodeTouche> Traduit(const QKeyEvent& evenement);
+
+}  // namespace tabrelle::clavierqt
