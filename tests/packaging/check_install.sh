@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Installs the build tree into a temporary root and checks what lands there: the program,
+# the desktop entry, the icon at every size and the AppStream metadata, each valid.
+#   check_install.sh BUILD_DIR
+set -euo pipefail
+construction=$1
+
+for outil in desktop-file-validate appstreamcli file; do
+  if ! command -v "$outil" >/dev/null; then
+    echo "SKIP: $outil is not installed"
+    exit 77
+  fi
+done
+
+racine=$(mktemp -d)
+trap 'rm -rf "$racine"' EXIT
+DESTDIR="$racine" cmake --install "$construction" --prefix /usr >"$racine/install.log" ||
+  { cat "$racine/install.log"; exit 1; }
+
+echecs=0
+echoue() {
+  echo "FAIL: $*"
+  echecs=$((echecs + 1))
+}
+
+# Each installed file and what `file` must say of it.
+attendus=(
+  "usr/bin/tabrelle|ELF .*executable"
+  "usr/share/applications/tabrelle.desktop|text"
+  "usr/share/metainfo/org.example.tabrelle.metainfo.xml|XML"
+  "usr/share/icons/hicolor/scalable/apps/tabrelle.svg|SVG"
+)
+for taille in 16 32 48 64 128 256; do
+  attendus+=("usr/share/icons/hicolor/${taille}x${taille}/apps/tabrelle.png|PNG image data, $taille x $taille,")
+done
+for ligne in "${attendus[@]}"; do
+  chemin=${ligne%%|*}
+  motif=${ligne#*|}
+  if [ ! -f "$racine/$chemin" ]; then
+    echoue "$chemin is not installed"
+  elif ! file -b "$racine/$chemin" | grep -Eq "$motif"; then
+    echoue "$chemin: expected '$motif', file says: $(file -b "$racine/$chemin")"
+  fi
+done
+[ -x "$racine/usr/bin/tabrelle" ] || echoue "usr/bin/tabrelle is not executable"
+
+bureau="$racine/usr/share/applications/tabrelle.desktop"
+if [ -f "$bureau" ]; then
+  desktop-file-validate "$bureau" || echoue "desktop-file-validate rejects the desktop entry"
+  # The entry must start the installed program and name the installed icon.
+  grep -qx 'Exec=tabrelle' "$bureau" || echoue "the desktop entry does not run tabrelle"
+  grep -qx 'Icon=tabrelle' "$bureau" || echoue "the desktop entry does not name the tabrelle icon"
+fi
+
+meta="$racine/usr/share/metainfo/org.example.tabrelle.metainfo.xml"
+if [ -f "$meta" ]; then
+  appstreamcli validate --no-net "$meta" || echoue "appstreamcli rejects the metainfo file"
+  grep -q '<launchable type="desktop-id">tabrelle.desktop</launchable>' "$meta" ||
+    echoue "the metainfo file does not launch tabrelle.desktop"
+  grep -q '<binary>tabrelle</binary>' "$meta" || echoue "the metainfo file does not provide tabrelle"
+fi
+
+# The metadata, the desktop entry and the icon checked together, as a software centre sees them.
+appstreamcli validate-tree --no-net "$racine/usr" || echoue "appstreamcli rejects the install tree"
+
+if [ "$echecs" -gt 0 ]; then
+  echo "$echecs check(s) failed"
+  exit 1
+fi
+echo "install: all checks passed"
