@@ -12,14 +12,29 @@ enum class EtatResultat { Valeur, Partiel, Resultat };
 
 struct Balayage {
   Calculatrice& c;
-  std::size_t position = 0;  // 1-based position of the token being evaluated
-  bool dernier = false;      // the token is the last character of the sequence
+  int position = 0;      // 1-based position of the token being evaluated
+  bool dernier = false;  // the token is the last character of the sequence
   EtatResultat etat = EtatResultat::Valeur;
+  // Whole-sequence facts the colour of × and ÷ depends on, found once per evaluation so that
+  // the scan stays linear.
+  bool soustractionApresDebut = false;  // the first "–" stands after position 1
+  bool contientAddition = false;
+  bool arrete = false;  // the sequence cannot be evaluated further
 };
 
-// Evaluates c.Sequence from its first token without drawing anything: the reset, the scan
-// and the colour of the result. ExécuteSéquence draws afterwards.
+// Evaluates c.Sequence from its first token without drawing anything: the memory and answer
+// brought back to where the calculation started, the reset, the scan and the colour of the
+// result. ExécuteSéquence draws afterwards. The sequence must not be empty.
 void Evalue(Calculatrice& c);
+
+// ---- operators.cpp -------------------------------------------------------------------------
+void EtapeAddition(Balayage& b, char operateur);  // "+" and "–" ('+' or '-')
+void EtapeProduit(Balayage& b, char operateur);   // "×" and "/" ('*' or '/')
+void EtapeOuvrante(Balayage& b);
+void EtapeFermante(Balayage& b);
+void EtapeEgal(Balayage& b);
+// Ends the evaluation on a sequence that the levels cannot hold.
+void ArreteSurErreur(Balayage& b, const Texte& message);
 
 // ---- operands.cpp --------------------------------------------------------------------------
 // `suivi` is the character after the token, or 0 at the end of the sequence.
@@ -36,6 +51,9 @@ void EtapeEgalConstant(Balayage& b);
 
 // The plain text of a double, without the blank in front of positive values.
 Texte TexteNombre(double x);
+
+// Writes an error message where the result panel shows it.
+void SignaleErreur(Calculatrice& c, const Texte& message);
 
 // ---- functions.cpp -------------------------------------------------------------------------
 // The step of a function token; false when `jeton` is not one.

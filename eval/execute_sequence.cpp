@@ -1,0 +1,157 @@
+// The frame of an evaluation: where it starts from, the reset, the scan with its dispatch, and
+// the colour of the result.
+#include "core/calculatrice.h"
+#include "core/sequence_format.h"
+#include "eval/balayage.h"
+#include "ui/layout.h"
+
+namespace tabrelle {
+
+namespace evaluation {
+
+namespace {
+
+// The sequence is evaluated again after every key: the memory and the answer it changes are
+// taken back to where the calculation started, so that its M+ and its Ans act only once.
+void RepartDuDepart(Calculatrice& c) {
+  c.Memoire = c.Depart.Memoire;
+  c.MemoireDecimale = c.Depart.MemoireDecimale;
+  c.MemoireMantisse = c.Depart.MemoireMantisse;
+  c.MemoireExposant = c.Depart.MemoireExposant;
+  c.Label1[1].Visible = c.Depart.IndicateurMemoire;
+  c.Reponse = c.Depart.Reponse;
+}
+
+void Reinitialise(Calculatrice& c) {
+  c.Valeur = 0;
+  c.MantisseSaisie = 0;
+  c.ChaineDecimale = u"0";
+  c.ChaineMantisse = u"0";
+  c.ChaineExposant.clear();
+  c.SaisieNombre.clear();
+  c.SaisieEnCours = false;
+  c.Erreur = false;
+  c.ExposantAttendu = false;
+  c.SaisieExposant = false;
+  c.Niveau = 0;
+  c.OperateurNiveau.fill('\0');
+  c.SommeNiveau.fill(0);
+  c.ProduitNiveau.fill(1);
+  for (auto* positions : {&c.PositionRacine, &c.PositionCosinus, &c.PositionSinus,
+                          &c.PositionTangente, &c.PositionAcos, &c.PositionAsin, &c.PositionAtan})
+    positions->fill(0);
+}
+
+bool EstChiffre(char16_t t) {
+  return t >= u'0' && t <= u'9';
+}
+
+void EtapeJeton(Balayage& b, char16_t t, char16_t suivi) {
+  Calculatrice& c = b.c;
+  switch (t) {
+    case jeton::Ans:
+      EtapeAns(b);
+      return;
+    case jeton::Min:
+      EtapeMin(b);
+      return;
+    case jeton::MPlus:
+      EtapeMPlus(b);
+      return;
+    case jeton::RM:
+      EtapeRappelMemoire(b);
+      return;
+    case jeton::Pi:
+      EtapePi(b);
+      return;
+    case jeton::Carre:
+      EtapePuissance(b, 2);
+      return;
+    case jeton::Cube:
+      EtapePuissance(b, 3);
+      return;
+    case jeton::Exposant:
+      EtapeExposant(b);
+      return;
+    case jeton::Signe:
+      EtapeSigne(b);
+      return;
+    case jeton::Addition:
+      EtapeAddition(b, '+');
+      return;
+    case jeton::Soustraction:
+      EtapeAddition(b, '-');
+      return;
+    case jeton::Multiplication:
+      EtapeProduit(b, '*');
+      return;
+    case jeton::Division:
+      EtapeProduit(b, '/');
+      return;
+    case jeton::Ouvrante:
+      EtapeOuvrante(b);
+      return;
+    case jeton::Fermante:
+      EtapeFermante(b);
+      return;
+    case jeton::Egal:
+      if (c.ModeConstant)
+        EtapeEgalConstant(b);
+      else
+        EtapeEgal(b);
+      return;
+    default:
+      if (EstChiffre(t) || t == jeton::Virgule)
+        EtapeChiffre(b, t, suivi);
+      else
+        EtapeFonction(b, t);  // any other character, the prefix's blanks, is skipped
+  }
+}
+
+std::uint32_t Couleur(const Balayage& b) {
+  if (b.etat == EtatResultat::Resultat) return disposition::CouleurResultat;
+  if (b.etat == EtatResultat::Partiel || b.c.Niveau > 0) return disposition::CouleurPartiel;
+  return disposition::CouleurValeur;
+}
+
+}  // namespace
+
+void Evalue(Calculatrice& c) {
+  RepartDuDepart(c);
+  Reinitialise(c);
+
+  const Texte& s = c.Sequence;
+  Balayage b{c};
+  const auto soustraction = s.find(jeton::Soustraction);
+  b.soustractionApresDebut = soustraction != Texte::npos && soustraction > 0;
+  b.contientAddition = s.find(jeton::Addition) != Texte::npos;
+
+  const std::size_t debut = s.front() == jeton::Constante ? prefixe::DebutCalcul : 1;
+  for (std::size_t i = debut; i <= s.size() && !b.arrete; ++i) {
+    b.position = static_cast<int>(i);
+    b.dernier = i == s.size();
+    if (!c.SaisieEnCours && !c.SaisieExposant) c.SaisieNombre.clear();
+    EtapeJeton(b, s[i - 1], b.dernier ? u'\0' : s[i]);
+    if (c.SaisieExposant && c.ExposantAttendu && !c.SaisieNombre.empty() && c.SaisieNombre != u"-")
+      c.ExposantAttendu = false;
+  }
+
+  const std::uint32_t couleur = Couleur(b);
+  for (Etiquette& e : c.LblEcran)
+    e.ForeColor = couleur;
+}
+
+}  // namespace evaluation
+
+void Calculatrice::ExécuteSéquence() {
+  Label1[2].Visible = false;
+  if (Sequence.empty()) {
+    Initialisation();
+    return;
+  }
+  evaluation::Evalue(*this);
+  AfficheSéquence();
+  ActualiseEcran();
+}
+
+}  // namespace tabrelle

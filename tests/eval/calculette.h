@@ -1,0 +1,115 @@
+// A calculator for the evaluator's tests: a fixed-width measurer, loaded as the window loads,
+// and keys written as the characters of their captions.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+
+#include "core/calculatrice.h"
+#include "platform/conversions.h"
+
+namespace tabrelle::test {
+
+class MesureFixe : public MesureTexte {
+ public:
+  double Largeur(const Police&, const Texte& texte) const override {
+    return 100.0 * static_cast<double>(texte.size());
+  }
+};
+
+// One character a key:
+//   0-9 , X + – × ÷ ( ) =   as on the keypad (– is the key that writes "–" or the sign)
+//   √ ² ³ c s t C S T p     the functions, powers and π
+//   m n r                   Min, M+, RM
+//   ← #                     correction, AC
+int IndexTouche(char16_t k);
+
+class Calculette {
+ public:
+  Calculette() : c(mesure_) { c.Form_Load(); }
+
+  void Touches(const std::u16string& touches) {
+    for (char16_t k : touches)
+      c.Touche_Click(IndexTouche(k));
+  }
+  void Evalue(const std::u16string& sequence) {
+    c.Sequence = sequence;
+    c.ExécuteSéquence();
+  }
+  void Scientifique() { c.Label1_Click(0); }
+
+ private:
+  MesureFixe mesure_;
+
+ public:
+  Calculatrice c;
+};
+
+inline std::string Utf8(const std::u16string& t) {
+  return VersUtf8(t);
+}
+
+// Colours of the result panel.
+inline constexpr std::uint32_t Bleu = 0xFF0000;
+inline constexpr std::uint32_t RougeSombre = 0x80;
+inline constexpr std::uint32_t BleuSombre = 0x400000;
+
+enum class Par { Touches, Sequence };
+
+// One row: keys pressed (or a sequence evaluated) on a fresh calculator, and the state the
+// last evaluation leaves.
+struct Cas {
+  const char* nom;
+  Par par;
+  std::u16string entree;
+  double valeur;
+  double reponse;
+  std::uint32_t couleur;
+  const char16_t* erreur = nullptr;  // the message shown, or no error
+  int niveau = 0;
+  double memoire = 0;
+  double ecart = 0;                    // 0: equal to within a few units in the last place
+  const char16_t* sequence = nullptr;  // the sequence the keys build, when it matters
+};
+
+inline void PrintTo(const Cas& cas, std::ostream* os) {
+  *os << cas.nom << " [" << Utf8(cas.entree) << "]";
+}
+
+inline void ExpectProche(double attendu, double obtenu, double ecart, const char* quoi) {
+  if (ecart == 0) {
+    EXPECT_DOUBLE_EQ(attendu, obtenu) << quoi;
+  } else {
+    EXPECT_NEAR(attendu, obtenu, ecart) << quoi;
+  }
+}
+
+inline void Joue(Calculette& calc, const Cas& cas) {
+  if (cas.par == Par::Touches)
+    calc.Touches(cas.entree);
+  else
+    calc.Evalue(cas.entree);
+}
+
+inline void Verifie(const Calculatrice& c, const Cas& cas) {
+  ExpectProche(cas.valeur, c.Valeur, cas.ecart, "Valeur");
+  ExpectProche(cas.reponse, c.Reponse, cas.ecart, "Reponse");
+  ExpectProche(cas.memoire, c.Memoire, cas.ecart, "Memoire");
+  EXPECT_EQ(c.LblEcran[0].ForeColor, cas.couleur) << "colour";
+  for (const Etiquette& e : c.LblEcran)
+    EXPECT_EQ(e.ForeColor, c.LblEcran[0].ForeColor) << "all result labels take one colour";
+  EXPECT_EQ(c.Niveau, cas.niveau) << "Niveau";
+  EXPECT_EQ(c.Erreur, cas.erreur != nullptr) << "Erreur";
+  if (cas.erreur) {
+    EXPECT_EQ(Utf8(c.ChaineDecimale), Utf8(cas.erreur));
+    EXPECT_EQ(Utf8(c.ChaineMantisse), Utf8(cas.erreur));
+  }
+  if (cas.sequence) {
+    EXPECT_EQ(Utf8(c.Sequence), Utf8(cas.sequence));
+  }
+}
+
+}  // namespace tabrelle::test
