@@ -262,7 +262,9 @@ calculs() {
     @KP_Enter
   calcul "scientific writing with E" "3,3333333×10^– 1" "1/3=" e
   calcul "×10^ with X in scientific writing" "2,5×10^3" "2,5x3="
-  calcul "back to decimal writing" "2 500" e
+  # While the sequence holds a power of ten the writing stays scientific.
+  calcul "E refused while ×10^ is typed" "2,501×10^3" e "+1="
+  calcul "back to decimal writing after AC" "2 500" o e "1500+1000="
   # The key that closes the help does nothing else: were the help not open, 5 would be typed.
   calcul "help with F1, closed by a digit" "16" @F1 "5" "4*4="
   # The release of Shift after ? keeps the help that ? has just opened.
