@@ -27,6 +27,8 @@ void Calculatrice::Form_Load() {
   Initialisation();
 }
 
-void Calculatrice::Picture1_Click(int) { Focus = u"PictFocus"; }
+void Calculatrice::Picture1_Click(int) {
+  Focus = u"PictFocus";
+}
 
 }  // namespace tabrelle

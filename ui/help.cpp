@@ -14,6 +14,7 @@ constexpr char16_t RetourChariot = u'\r';
 constexpr std::u16string_view Trait = u"————————————————————";
 
 // The lines after the title and its rule; the closing rule and the last line follow them.
+// clang-format off
 constexpr std::array<std::u16string_view, 13> Raccourcis{
     u"  AC  : Touche O",
     u"  Écriture : Touche E",
@@ -29,6 +30,7 @@ constexpr std::array<std::u16string_view, 13> Raccourcis{
     u"  sin : S   Asn : Alt+S",
     u"  tan : T   Atn : Alt+T",
 };
+// clang-format on
 
 constexpr std::u16string_view Quitter = u"    Q : quitter l'aide";
 
@@ -63,6 +65,8 @@ void Calculatrice::FermerAide() {
 }
 
 // A click on the panel closes it; the focus stays where it was.
-void Calculatrice::Aide_Click() { FermerAide(); }
+void Calculatrice::Aide_Click() {
+  FermerAide();
+}
 
 }  // namespace tabrelle

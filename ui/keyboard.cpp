@@ -35,6 +35,7 @@ using enum Action;
 
 // Walked in order; the first matching line decides. A row of the French layout that has two
 // keys (the main block with Shift, the numeric keypad without) is two consecutive lines.
+// clang-format off
 constexpr std::array Table{
     Ligne{67, AvecCtrl, Copie},  // Ctrl+C
     Ligne{65, Aucune, Reponse},  // A
@@ -96,6 +97,7 @@ constexpr std::array Table{
     Ligne{188, AvecShift, OuvrirAide},  // ?
     Ligne{112, Aucune, OuvrirAide},     // F1
 };
+// clang-format on
 
 bool Remplie(Condition c, int Shift, const EtatClavier& etat) {
   switch (c) {
