@@ -1,0 +1,114 @@
+// Pictures of the window in typical states, for a person to look at: written as PNG files
+// into the build tree (TABRELLE_CAPTURES). Run at QT_SCALE_FACTOR=2 too, where each picture
+// must have twice as many pixels each way and the window the same size in points.
+#include <QDir>
+#include <QImage>
+#include <QKeyEvent>
+#include <QPixmap>
+
+#include <gtest/gtest.h>
+
+#include "tests/qt/pilote.h"
+
+namespace tabrelle::fenetreqt {
+namespace {
+
+double Echelle() {
+  bool ok = false;
+  const double e = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+  return ok ? e : 1.0;
+}
+
+class Capture : public ::testing::Test {
+ protected:
+  // Grabs the window and writes it as `nom`.png, or `nom`@2x.png at twice the scale.
+  void Ecrit(const char* nom) {
+    QCoreApplication::processEvents();
+    const QImage image = pilote.fenetre.grab().toImage();
+    const double echelle = Echelle();
+    EXPECT_EQ(pilote.fenetre.size(), QSize(138, 248));
+    EXPECT_DOUBLE_EQ(image.devicePixelRatio(), echelle);
+    EXPECT_EQ(image.size(), QSize(qRound(138 * echelle), qRound(248 * echelle)));
+    const QString dossier = QStringLiteral(TABRELLE_CAPTURES);
+    ASSERT_TRUE(QDir().mkpath(dossier));
+    const QString fichier =
+        QStringLiteral("%1/%2%3.png")
+            .arg(dossier, QString::fromLatin1(nom),
+                 echelle == 1 ? QString() : QStringLiteral("@%1x").arg(echelle));
+    EXPECT_TRUE(image.save(fichier)) << fichier.toStdString();
+  }
+
+  void Relache(Qt::Key touche, const QString& texte, Qt::KeyboardModifiers m = {}) {
+    QKeyEvent e(QEvent::KeyRelease, touche, m, texte);
+    QApplication::sendEvent(pilote.Controle("PictFocus"), &e);
+  }
+
+  QString Affiche(const char* nom) { return pilote.Etiquette(QString::fromLatin1(nom))->text(); }
+
+  Pilote pilote;
+};
+
+TEST_F(Capture, StartUp) {
+  EXPECT_EQ(Affiche("LblEcran_0"), "0");
+  Ecrit("01-demarrage");
+}
+
+TEST_F(Capture, PriorityOfTheProduct) {
+  pilote.Tape(u"2+3×4=");
+  EXPECT_EQ(Affiche("LblEcran_0"), "14");
+  Ecrit("02-priorite");
+}
+
+TEST_F(Capture, OneThirdInScientificWriting) {
+  pilote.CliqueSur(pilote.Etiquette("Label1_0"));
+  pilote.Tape(u"1/3=");
+  EXPECT_TRUE(pilote.Etiquette("LblEcran_1")->isVisible());
+  EXPECT_TRUE(pilote.Etiquette("Label1_2")->isVisible());  // ≈
+  Ecrit("03-un-tiers-scientifique");
+}
+
+TEST_F(Capture, DivisionByZero) {
+  pilote.Tape(u"7/0=");
+  EXPECT_EQ(Affiche("LblEcran_0"), "Division ??");
+  Ecrit("04-division");
+}
+
+TEST_F(Capture, LongScrolledSequence) {
+  pilote.CliqueSur(pilote.Etiquette("Label1_0"));
+  pilote.Tape(u"Ö2+c30×4²–(1,5X-12+S1)³+p/7X5");
+  EXPECT_TRUE(pilote.Touche(34)->isVisible());
+  Ecrit("05-longue-sequence");
+  pilote.Tape(u"GGG");
+  Ecrit("06-longue-sequence-defilee");
+}
+
+TEST_F(Capture, ConstantCalculation) {
+  pilote.Tape(u"3××4=");
+  EXPECT_TRUE(pilote.Calcul().ModeConstant);
+  pilote.Tape(u"5=");
+  EXPECT_EQ(Affiche("LblEcran_0"), "15");
+  Ecrit("07-constante");
+}
+
+TEST_F(Capture, MemoryAndRefusal) {
+  pilote.Tape(u"12,5m+r");
+  pilote.Tape(u"5");  // refused after RM
+  EXPECT_TRUE(pilote.Etiquette("Label1_1")->isVisible());
+  Ecrit("08-memoire-refus");
+}
+
+TEST_F(Capture, HelpPanel) {
+  Relache(Qt::Key_F1, QString());
+  EXPECT_TRUE(pilote.Etiquette("Aide")->isVisible());
+  Ecrit("09-aide");
+}
+
+TEST_F(Capture, RootKeyHeldDown) {
+  QTest::mousePress(pilote.Touche(5), Qt::LeftButton);
+  Ecrit("10-racine-enfoncee");
+  QTest::mouseRelease(pilote.Touche(5), Qt::LeftButton);
+  EXPECT_EQ(pilote.Calcul().Sequence, u"Ö");
+}
+
+}  // namespace
+}  // namespace tabrelle::fenetreqt

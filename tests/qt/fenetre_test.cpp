@@ -1,0 +1,302 @@
+// The window's widgets: built from the layout, driven by clicks and key releases, showing
+// what the logic computed.
+#include <QClipboard>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QScreen>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/qt/qt_mesure.h"
+#include "tests/qt/pilote.h"
+#include "ui/layout.h"
+#include "ui/qt/unites.h"
+
+namespace tabrelle::fenetreqt {
+namespace {
+
+namespace d = disposition;
+
+int Px(double twips) {
+  return static_cast<int>(std::lround(twips / 15));
+}
+
+// Where a control of the layout must lie in the window, in pixels: its edges in twips of the
+// window, each rounded to the nearest pixel.
+QRect DansLaFenetre(const d::Rect& r, double ox, double oy) {
+  const int l = Px(ox + r.Left), t = Px(oy + r.Top);
+  return QRect(l, t, Px(ox + r.Left + r.Width) - l, Px(oy + r.Top + r.Height) - t);
+}
+
+QRect PlaceDans(const QWidget* w, const QWidget& fenetre) {
+  return QRect(w->mapTo(&fenetre, QPoint(0, 0)), w->size());
+}
+
+QColor Pixel(QWidget* w, QPoint p) {
+  const QImage image = w->grab().toImage();
+  const double ratio = image.devicePixelRatio();
+  return image.pixelColor(static_cast<int>(p.x() * ratio), static_cast<int>(p.y() * ratio));
+}
+
+class Fenetre : public ::testing::Test {
+ protected:
+  Pilote pilote;
+  FenetreTabrelle& fenetre = pilote.fenetre;
+};
+
+TEST_F(Fenetre, IsAFixedWindowWithoutMaximise) {
+  EXPECT_EQ(fenetre.windowTitle(), "Tabrelle");
+  // The inner area of the layout: 2070 × 3720 twips.
+  EXPECT_EQ(fenetre.size(), QSize(138, 248));
+  EXPECT_EQ(fenetre.minimumSize(), fenetre.maximumSize());
+  EXPECT_FALSE(fenetre.windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(fenetre.windowFlags() & Qt::MSWindowsFixedSizeDialogHint);
+  EXPECT_FALSE(fenetre.windowIcon().isNull());
+  EXPECT_FALSE(fenetre.windowIcon().pixmap(16).isNull());
+  EXPECT_FALSE(fenetre.windowIcon().pixmap(48).isNull());
+}
+
+TEST_F(Fenetre, KeysLieWhereTheLayoutPutsThem) {
+  for (int i = 0; i < NombreTouches; ++i) {
+    SCOPED_TRACE(i);
+    const d::ToucheConception& c = d::Touches[i];
+    QPushButton* t = pilote.Touche(i);
+    ASSERT_NE(t, nullptr);
+    const bool dansLeCadre = i < 34;
+    EXPECT_EQ(PlaceDans(t, fenetre),
+              DansLaFenetre(c.Place, dansLeCadre ? 48 : 0, dansLeCadre ? 852 : 0));
+    EXPECT_EQ(t->text().toStdU16String(), c.Caption);
+    EXPECT_EQ(t->isVisibleTo(&fenetre), c.Visible);
+    const QFont attendue = PoliceQt(PoliceDe(c.Police));
+    EXPECT_EQ(QFontInfo(t->font()).family(), QFontInfo(attendue).family());
+    EXPECT_EQ(t->font().pixelSize(), attendue.pixelSize());
+    EXPECT_EQ(t->font().bold(), c.Police.Gras);
+    EXPECT_EQ(t->font().italic(), c.Police.Italique);
+    // No key keeps the focus.
+    EXPECT_EQ(t->focusPolicy(), Qt::NoFocus);
+  }
+  // Two spot checks in plain pixels: the "1" key (45, not 36) and the wide ENT key.
+  EXPECT_EQ(PlaceDans(pilote.Touche(25), fenetre), QRect(6, 193, 25, 25));
+  EXPECT_EQ(PlaceDans(pilote.Touche(33), fenetre), QRect(58, 221, 78, 25));
+}
+
+TEST_F(Fenetre, LabelsAndPanelsLieWhereTheLayoutPutsThem) {
+  struct Cas {
+    const char* nom;
+    d::EtiquetteConception conception;
+    d::Rect panneau;
+  };
+  const Cas cas[] = {
+      {"LblEcran_0", d::LblEcran[0], d::PanneauResultat},
+      {"LblEcran_1", d::LblEcran[1], d::PanneauResultat},
+      {"LblEcran_2", d::LblEcran[2], d::PanneauResultat},
+      {"LblEcran_3", d::LblEcran[3], d::PanneauResultat},
+      {"Label1_2", d::SigneApproximation, d::PanneauResultat},
+      {"LblAutorise", d::IndicateurRefus, d::PanneauSequence},
+      {"Label1_1", d::IndicateurMemoire, d::PanneauSequence},
+      {"Label1_0", d::LibelleMode, d::PanneauSequence},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    QLabel* l = pilote.Etiquette(QString::fromLatin1(c.nom));
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(PlaceDans(l, fenetre),
+              DansLaFenetre(c.conception.Place, c.panneau.Left, c.panneau.Top));
+    EXPECT_EQ(l->font().pixelSize(), PoliceQt(PoliceDe(c.conception.Police)).pixelSize());
+    const bool droite = c.conception.Alignment == 1;
+    EXPECT_EQ(bool(l->alignment() & Qt::AlignRight), droite);
+  }
+  EXPECT_EQ(PlaceDans(pilote.Panneau(0), fenetre), DansLaFenetre(d::PanneauResultat, 0, 0));
+  EXPECT_EQ(PlaceDans(pilote.Panneau(1), fenetre), DansLaFenetre(d::PanneauSequence, 0, 0));
+  EXPECT_EQ(pilote.Etiquette("Label1_0")->text(), "Écriture décimale");
+  EXPECT_EQ(pilote.Etiquette("LblEcran_0")->text(), "0");
+  EXPECT_FALSE(pilote.Etiquette("Label1_1")->isVisibleTo(&fenetre));  // "M"
+  EXPECT_FALSE(pilote.Etiquette("Aide")->isVisibleTo(&fenetre));
+  // The scroll keys lie in front of the sequence panel.
+  EXPECT_TRUE(pilote.Touche(34)->geometry().intersects(pilote.Panneau(1)->geometry()));
+}
+
+TEST_F(Fenetre, BackgroundColoursShow) {
+  EXPECT_EQ(Pixel(&fenetre, QPoint(0, 0)), QColor(0xC0, 0xC0, 0xC0));
+  QWidget* resultat = pilote.Panneau(0);
+  EXPECT_EQ(Pixel(resultat, QPoint(resultat->width() - 1, resultat->height() - 1)),
+            QColor(0xFF, 0xFB, 0xF0));
+  // Inside the bevel, away from the caption.
+  EXPECT_EQ(Pixel(pilote.Touche(15), QPoint(2, 2)), QColor(0xE0, 0xE0, 0xE0));
+  EXPECT_EQ(pilote.Etiquette("Label1_0")->palette().color(QPalette::WindowText),
+            QColor(0x95, 0x9D, 0xFF));
+}
+
+TEST_F(Fenetre, PlacesItselfNearTheTopRightCorner) {
+  Pilote grand(EcranSysteme{15360, 11520});
+  const QPoint origine = QGuiApplication::primaryScreen()->geometry().topLeft();
+  // 12804 and 297.6 twips.
+  EXPECT_EQ(grand.fenetre.pos() - origine, QPoint(854, 20));
+}
+
+TEST_F(Fenetre, AScreenSmallerThanTheWindowIsNoTrouble) {
+  Pilote petit(EcranSysteme{1500, 1200});
+  EXPECT_LT(petit.Calcul().Form1.Left, 0);
+  EXPECT_EQ(petit.fenetre.size(), QSize(138, 248));
+  petit.Tape(u"7+");
+  EXPECT_EQ(petit.Calcul().Sequence, u"7+");
+}
+
+TEST_F(Fenetre, AClickOnEachKindOfKeyReachesTheKeyHandler) {
+  struct Cas {
+    const char* quoi;
+    std::u16string_view touches;
+    std::u16string_view sequence;
+  };
+  const Cas cas[] = {
+      {"digits and comma", u"12,5", u"12,5"},
+      {"operators", u"7+2×3/4–1", u"7+2×3/4–1"},
+      {"parentheses", u"(2+3)", u"(2+3)"},
+      {"root and functions", u"Ö4+c0+S1", u"Ö4+c0+S1"},
+      {"powers and pi", u"2²+3³+p", u"2²+3³+p"},
+      {"memory keys", u"5m", u"5m"},
+      {"correction", u"12<", u"1"},
+      {"clear", u"12+O", u""},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    Pilote p;
+    p.Tape(c.touches);
+    EXPECT_EQ(p.Calcul().Sequence, c.sequence);
+    EXPECT_EQ(p.fenetre.focusWidget(), p.Controle("PictFocus"));
+  }
+}
+
+TEST_F(Fenetre, PanelsShowTheCalculation) {
+  pilote.Tape(u"2+3×4=");
+  EXPECT_EQ(pilote.Etiquette("LblEcran_0")->text(), "14");
+  EXPECT_TRUE(pilote.Etiquette("LblEcran_0")->isVisible());
+  // The sequence panel paints what the logic printed, ending with the ENT sign.
+  const auto& dessin = pilote.Panneau(1)->Dessin();
+  EXPECT_EQ(dessin, pilote.Calcul().Picture1[1].Dessin);
+  ASSERT_FALSE(dessin.empty());
+  EXPECT_EQ(dessin.front().Text, u"2");
+  // The result's colour reaches the label.
+  EXPECT_EQ(pilote.Etiquette("LblEcran_0")->palette().color(QPalette::WindowText),
+            CouleurQt(pilote.Calcul().LblEcran[0].ForeColor));
+}
+
+TEST_F(Fenetre, ARefusedKeyShowsTheRedDash) {
+  pilote.Tape(u"2+");
+  EXPECT_FALSE(pilote.Etiquette("LblAutorise")->isVisible());
+  pilote.Tape(u"+)");  // ")" right after "+" is refused
+  EXPECT_EQ(pilote.Calcul().Sequence.back(), u'+');
+  EXPECT_TRUE(pilote.Etiquette("LblAutorise")->isVisible());
+  pilote.Tape(u"3");
+  EXPECT_FALSE(pilote.Etiquette("LblAutorise")->isVisible());
+}
+
+TEST_F(Fenetre, TheModeLabelSwitchesTheWriting) {
+  QLabel* mode = pilote.Etiquette("Label1_0");
+  const QRect entreeDecimale = PlaceDans(pilote.Touche(33), fenetre);
+  pilote.CliqueSur(mode);
+  EXPECT_EQ(mode->text(), "Écriture scientifique");
+  EXPECT_TRUE(pilote.Touche(32)->isVisible());
+  EXPECT_EQ(pilote.Touche(33)->text(), "ENT↵");
+  EXPECT_EQ(PlaceDans(pilote.Touche(33), fenetre), DansLaFenetre({1396, 2469, 600, 369}, 48, 852));
+  EXPECT_TRUE(pilote.Etiquette("LblEcran_1")->isVisible());
+  EXPECT_FALSE(pilote.Etiquette("LblEcran_0")->isVisible());
+  EXPECT_EQ(fenetre.focusWidget(), pilote.Controle("PictFocus"));
+
+  pilote.CliqueSur(mode);
+  EXPECT_EQ(mode->text(), "Écriture décimale");
+  EXPECT_FALSE(pilote.Touche(32)->isVisible());
+  EXPECT_EQ(PlaceDans(pilote.Touche(33), fenetre), entreeDecimale);
+}
+
+TEST_F(Fenetre, ClicksOnTheOtherLabelsAndPanelsChangeNothing) {
+  pilote.Tape(u"2+3");
+  const Texte avant = pilote.Calcul().Sequence;
+  for (const char* nom : {"Picture1_0", "Picture1_1", "Label1_2", "LblEcran_0"}) {
+    SCOPED_TRACE(nom);
+    pilote.CliqueSur(pilote.Controle(QString::fromLatin1(nom)));
+    EXPECT_EQ(pilote.Calcul().Sequence, avant);
+    EXPECT_EQ(pilote.Calcul().Label1[0].Tag, u"0");
+  }
+}
+
+TEST_F(Fenetre, ClicksOnHiddenKeysChangeNothing) {
+  // The ×10^ key in decimal writing, the scroll keys on a short sequence.
+  pilote.Tape(u"25");
+  const int debut = pilote.Calcul().DebutAffichage;
+  for (int i : {32, 34, 35}) {
+    SCOPED_TRACE(i);
+    ASSERT_FALSE(pilote.Touche(i)->isVisibleTo(&fenetre));
+    pilote.Clique(i);
+    EXPECT_EQ(pilote.Calcul().Sequence, u"25");
+    EXPECT_EQ(pilote.Calcul().DebutAffichage, debut);
+  }
+  // Where the hidden ⇐ key would be, the click lands on the sequence panel.
+  pilote.CliqueEn(PlaceDans(pilote.Touche(34), fenetre).center());
+  EXPECT_EQ(pilote.Calcul().Sequence, u"25");
+}
+
+TEST_F(Fenetre, TheScrollKeysMoveALongSequence) {
+  for (int i = 0; i < 12; ++i)
+    pilote.Tape(u"12+");
+  ASSERT_TRUE(pilote.Touche(34)->isVisible());
+  ASSERT_TRUE(pilote.Touche(35)->isVisible());
+  const int debut = pilote.Calcul().DebutAffichage;
+  EXPECT_GT(debut, 1);
+  const auto dessin = pilote.Panneau(1)->Dessin();
+  pilote.Clique(34);
+  EXPECT_EQ(pilote.Calcul().DebutAffichage, debut - 1);
+  EXPECT_NE(pilote.Panneau(1)->Dessin(), dessin);
+  EXPECT_EQ(pilote.Panneau(1)->Dessin(), pilote.Calcul().Picture1[1].Dessin);
+}
+
+TEST_F(Fenetre, KeyReleasesReachTheLogicWhateverHoldsTheFocus) {
+  auto relache = [](QWidget* w, Qt::Key touche, const QString& texte, bool repetition) {
+    QKeyEvent e(QEvent::KeyRelease, touche, Qt::NoModifier, texte, repetition);
+    QApplication::sendEvent(w, &e);
+  };
+  // A release acts once, wherever it lands; the releases of a held key's repeats do not.
+  relache(pilote.Controle("PictFocus"), Qt::Key_2, "2", false);
+  relache(pilote.Controle("Label1_0"), Qt::Key_Plus, "+", false);
+  relache(pilote.Panneau(0), Qt::Key_3, "3", true);
+  relache(&fenetre, Qt::Key_3, "3", true);
+  EXPECT_EQ(pilote.Calcul().Sequence, u"2+");
+}
+
+TEST_F(Fenetre, CopyPutsTheValueOnTheClipboard) {
+  pilote.Tape(u"2+3×4=");
+  QGuiApplication::clipboard()->clear();
+  QKeyEvent e(QEvent::KeyRelease, Qt::Key_C, Qt::ControlModifier, "\x03");
+  QApplication::sendEvent(pilote.Controle("PictFocus"), &e);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "14");
+}
+
+TEST_F(Fenetre, AnEventThatChangesNothingRepaintsNothing) {
+  struct Compteur : QObject {
+    int peintures = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint) ++peintures;
+      return false;
+    }
+  } compteur;
+  QCoreApplication::processEvents();
+  for (QWidget* w : fenetre.findChildren<QWidget*>())
+    w->installEventFilter(&compteur);
+  pilote.CliqueSur(pilote.Panneau(0));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(compteur.peintures, 0);
+}
+
+TEST_F(Fenetre, TheFocusHolderIsOutOfSight) {
+  QWidget* focus = pilote.Controle("PictFocus");
+  EXPECT_FALSE(fenetre.rect().intersects(focus->geometry()));
+  pilote.Clique(26);
+  EXPECT_EQ(fenetre.focusWidget(), focus);
+}
+
+}  // namespace
+}  // namespace tabrelle::fenetreqt

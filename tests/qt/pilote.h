@@ -1,0 +1,66 @@
+// Drives the real window in tests: finds its widgets by their control names and clicks keys
+// as a user would.
+#pragma once
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "ui/qt/fenetre.h"
+#include "ui/qt/panneau_qt.h"
+
+namespace tabrelle::fenetreqt {
+
+// The window, shown on the offscreen screen.
+class Pilote {
+ public:
+  explicit Pilote(std::optional<EcranSysteme> ecran = std::nullopt) : fenetre(ecran) {
+    fenetre.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+  }
+
+  QPushButton* Touche(int index) const {
+    return fenetre.findChild<QPushButton*>(QStringLiteral("Touche_%1").arg(index));
+  }
+  QLabel* Etiquette(const QString& nom) const { return fenetre.findChild<QLabel*>(nom); }
+  PanneauQt* Panneau(int index) const {
+    return fenetre.findChild<PanneauQt*>(QStringLiteral("Picture1_%1").arg(index));
+  }
+  QWidget* Controle(const QString& nom) const { return fenetre.findChild<QWidget*>(nom); }
+
+  void Clique(int index) const { QTest::mouseClick(Touche(index), Qt::LeftButton); }
+
+  // Clicks the keys that type `touches`, one character a key (the tokens' own characters,
+  // with "=" for ENT, "-" or "–" for the minus key, "<" for ←, "O" for AC and "D"/"G" for the
+  // scroll keys).
+  void Tape(std::u16string_view touches) const {
+    for (char16_t c : touches) {
+      const int index = IndexDe(c);
+      ASSERT_GE(index, 0) << "no key for " << static_cast<int>(c);
+      Clique(index);
+    }
+  }
+
+  // A click at a point of the window, delivered to whatever widget lies there.
+  void CliqueEn(QPoint point) const {
+    QTest::mouseClick(fenetre.windowHandle(), Qt::LeftButton, Qt::NoModifier, point);
+  }
+  void CliqueSur(const QWidget* w) const { CliqueEn(w->mapTo(&fenetre, w->rect().center())); }
+
+  const Calculatrice& Calcul() const { return fenetre.Calcul(); }
+
+  static int IndexDe(char16_t c) {
+    if (c == u'-') return 29;  // the minus key types the sign too
+    constexpr std::u16string_view touches = u"mnr<OÖ²cstp³CST789()456×/123+–0,X=GD";
+    const auto i = touches.find(c);
+    return i == std::u16string_view::npos ? -1 : static_cast<int>(i);
+  }
+
+  FenetreTabrelle fenetre;
+};
+
+}  // namespace tabrelle::fenetreqt

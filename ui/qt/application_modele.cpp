@@ -1,0 +1,128 @@
+// Copies the logic's model of the controls onto the widgets, control by control, touching
+// only what changed since the last copy.
+#include <QClipboard>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QStringList>
+
+#include <cmath>
+
+#include "ui/layout.h"
+#include "ui/qt/accessibilite.h"
+#include "ui/qt/fenetre.h"
+#include "ui/qt/panneau_qt.h"
+#include "ui/qt/touche_qt.h"
+#include "ui/qt/unites.h"
+
+namespace tabrelle::fenetreqt {
+
+namespace d = disposition;
+
+namespace {
+
+const QPointF OrigineResultat(d::PanneauResultat.Left, d::PanneauResultat.Top);
+const QPointF OrigineSequence(d::PanneauSequence.Left, d::PanneauSequence.Top);
+const QPointF OrigineCadre(d::CadreClavier.Left, d::CadreClavier.Top);
+
+bool MemePlace(const auto& a, const auto& b) {
+  return a.Left == b.Left && a.Top == b.Top && a.Width == b.Width && a.Height == b.Height;
+}
+
+void AppliqueEtiquette(QLabel& l, const Etiquette& e, const Etiquette* avant, QPointF origine) {
+  if (!avant || avant->Caption != e.Caption) {
+    // A carriage return starts a new line.
+    l.setText(TexteQt(e.Caption).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+  }
+  if (!avant || avant->Alignment != e.Alignment)
+    l.setAlignment(Qt::AlignTop | (e.Alignment == 1 ? Qt::AlignRight : Qt::AlignLeft));
+  if (!avant || avant->ForeColor != e.ForeColor) {
+    QPalette palette = l.palette();
+    palette.setColor(QPalette::WindowText, CouleurQt(e.ForeColor));
+    l.setPalette(palette);
+  }
+  if (!avant || !MemePlace(*avant, e))
+    l.setGeometry(PlacePixels(e.Left, e.Top, e.Width, e.Height, origine));
+  if (!avant || avant->Visible != e.Visible) l.setVisible(e.Visible);
+}
+
+}  // namespace
+
+void FenetreTabrelle::Applique() {
+  const Calculatrice& c = calcul_;
+  const Controles* avant = applique_ ? &*applique_ : nullptr;
+
+  if (!avant || avant->Form1.Left != c.Form1.Left || avant->Form1.Top != c.Form1.Top) {
+    move(origineEcran_ + QPoint(static_cast<int>(std::lround(c.Form1.Left / d::TwipsParPixel)),
+                                static_cast<int>(std::lround(c.Form1.Top / d::TwipsParPixel))));
+  }
+  for (std::size_t i = 0; i < panneaux_.size(); ++i) {
+    const Panneau& p = c.Picture1[i];
+    if (!avant || avant->Picture1[i].Dessin != p.Dessin) panneaux_[i]->Dessine(p.Dessin);
+    if (!avant || avant->Picture1[i].Visible != p.Visible) panneaux_[i]->setVisible(p.Visible);
+  }
+  if (!avant || avant->Frame1.Visible != c.Frame1.Visible) cadre_->setVisible(c.Frame1.Visible);
+  AppliqueEtiquettes(avant);
+  AppliqueTouches(avant);
+  if (c.Focus == u"PictFocus" && focusWidget() != pictFocus_)
+    pictFocus_->setFocus(Qt::OtherFocusReason);
+  AppliquePressePapiers(avant);
+
+  const QString valeur = ValeurAffichee();
+  if (!avant || avant->ValeurAffichee != valeur)
+    accessibilite::AnnonceResultat(panneaux_[0], valeur);
+  if (c.LblAutorise.Visible && (!avant || !avant->LblAutorise.Visible))
+    accessibilite::AnnonceRefus(this);
+
+  applique_ = Controles{c.Form1,  c.LblEcran, c.Label1, c.LblAutorise,         c.Aide,
+                        c.Touche, c.Picture1, c.Frame1, c.Clipboard.Ecritures, valeur};
+}
+
+void FenetreTabrelle::AppliqueEtiquettes(const Controles* avant) {
+  const Calculatrice& c = calcul_;
+  for (std::size_t i = 0; i < lblEcran_.size(); ++i)
+    AppliqueEtiquette(*lblEcran_[i], c.LblEcran[i], avant ? &avant->LblEcran[i] : nullptr,
+                      OrigineResultat);
+  for (std::size_t i = 0; i < label1_.size(); ++i)
+    AppliqueEtiquette(*label1_[i], c.Label1[i], avant ? &avant->Label1[i] : nullptr,
+                      i == 2 ? OrigineResultat : OrigineSequence);
+  AppliqueEtiquette(*lblAutorise_, c.LblAutorise, avant ? &avant->LblAutorise : nullptr,
+                    OrigineSequence);
+  AppliqueEtiquette(*aide_, c.Aide, avant ? &avant->Aide : nullptr, QPointF());
+}
+
+void FenetreTabrelle::AppliqueTouches(const Controles* avant) {
+  for (int i = 0; i < NombreTouches; ++i) {
+    const Bouton& b = calcul_.Touche[i];
+    const Bouton* a = avant ? &avant->Touche[i] : nullptr;
+    ToucheQt& t = *touches_[i];
+    if (!a || a->Caption != b.Caption) t.setText(TexteQt(b.Caption));
+    if (!a || !MemePlace(*a, b))
+      t.setGeometry(
+          PlacePixels(b.Left, b.Top, b.Width, b.Height, i < 34 ? OrigineCadre : QPointF()));
+    if (!a || a->Visible != b.Visible) t.setVisible(b.Visible);
+  }
+}
+
+void FenetreTabrelle::AppliquePressePapiers(const Controles* avant) {
+  const PressePapiers& pp = calcul_.Clipboard;
+  // Every write goes out, even one that repeats the text already there.
+  if (pp.Ecritures == (avant ? avant->EcrituresPressePapiers : 0u)) return;
+  QClipboard* systeme = QGuiApplication::clipboard();
+  if (pp.Contenu && !pp.Contenu->empty())
+    systeme->setText(TexteQt(*pp.Contenu), QClipboard::Clipboard);
+  else
+    systeme->clear(QClipboard::Clipboard);
+}
+
+// What the result panel shows, as one line for a screen reader.
+QString FenetreTabrelle::ValeurAffichee() const {
+  const Calculatrice& c = calcul_;
+  QStringList parties;
+  if (c.Label1[2].Visible) parties << TexteQt(c.Label1[2].Caption).trimmed();
+  for (const Etiquette& e : c.LblEcran)
+    if (e.Visible) parties << TexteQt(e.Caption).trimmed();
+  return parties.join(QLatin1Char(' '));
+}
+
+}  // namespace tabrelle::fenetreqt

@@ -1,0 +1,198 @@
+#include "ui/qt/fenetre.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QScreen>
+
+#include "platform/qt/touches_qt.h"
+#include "ui/layout.h"
+#include "ui/qt/accessibilite.h"
+#include "ui/qt/icones.h"
+#include "ui/qt/panneau_qt.h"
+#include "ui/qt/touche_qt.h"
+#include "ui/qt/unites.h"
+
+namespace tabrelle::fenetreqt {
+
+namespace d = disposition;
+
+namespace {
+
+EcranSysteme EcranPrincipal() {
+  const QScreen* ecran = QGuiApplication::primaryScreen();
+  if (ecran == nullptr) return {};
+  const QRect g = ecran->geometry();
+  return {g.width() * d::TwipsParPixel, g.height() * d::TwipsParPixel};
+}
+
+constexpr Qt::WindowFlags DrapeauxFenetre =
+    Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+
+void Colore(QWidget& w, QPalette::ColorRole role, std::uint32_t couleur) {
+  QPalette palette = w.palette();
+  palette.setColor(role, CouleurQt(couleur));
+  w.setPalette(palette);
+}
+
+QLabel* NouvelleEtiquette(QWidget* parent, const char* nom,
+                          const d::EtiquetteConception& conception) {
+  auto* etiquette = new QLabel(parent);
+  etiquette->setObjectName(QString::fromLatin1(nom));
+  etiquette->setTextFormat(Qt::PlainText);
+  etiquette->setMargin(0);
+  etiquette->setIndent(0);
+  etiquette->setFont(PoliceEcran(PoliceDe(conception.Police), *etiquette));
+  return etiquette;
+}
+
+}  // namespace
+
+FenetreTabrelle::FenetreTabrelle(std::optional<EcranSysteme> ecran, QWidget* parent)
+    : QWidget(parent, DrapeauxFenetre), calcul_(mesure_, ecran.value_or(EcranPrincipal())) {
+  if (const QScreen* principal = QGuiApplication::primaryScreen())
+    origineEcran_ = principal->geometry().topLeft();
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Tabrelle"));
+  setWindowIcon(IconeTabrelle());
+  setPalette(QPalette(CouleurQt(d::FondFenetre)));
+  setAutoFillBackground(true);
+  setStyleSheet(ToucheQt::Style());
+
+  calcul_.Form_Load();
+  Construit();
+  setFixedSize(PlacePixels(0, 0, calcul_.Form1.ScaleWidth, calcul_.Form1.ScaleHeight).size());
+  Applique();
+  // Keyboard preview: every key release of the window reaches the logic, whatever widget
+  // holds the focus.
+  qApp->installEventFilter(this);
+}
+
+FenetreTabrelle::~FenetreTabrelle() {
+  qApp->removeEventFilter(this);
+}
+
+void FenetreTabrelle::Construit() {
+  const std::array places{d::PanneauResultat, d::PanneauSequence};
+  for (std::size_t i = 0; i < panneaux_.size(); ++i) {
+    panneaux_[i] = new PanneauQt(CouleurQt(d::FondPanneau), this);
+    panneaux_[i]->setObjectName(QStringLiteral("Picture1_%1").arg(i));
+    panneaux_[i]->setGeometry(PlacePixels(places[i]));
+  }
+  panneaux_[1]->setAccessibleName(QStringLiteral("Calcul"));
+
+  cadre_ = new QFrame(this);
+  cadre_->setObjectName(QStringLiteral("Frame1"));
+  cadre_->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  cadre_->setGeometry(PlacePixels(d::CadreClavier));
+
+  ConstruitEtiquettes();
+  ConstruitTouches();
+
+  aide_ = NouvelleEtiquette(this, "Aide",
+                            {d::AideConception, u"", d::PoliceAide, d::EncreAide, 0, false});
+  aide_->setWordWrap(true);
+  aide_->setAutoFillBackground(true);
+  Colore(*aide_, QPalette::Window, d::FondPanneau);
+  // The help covers the scroll keys too.
+  aide_->raise();
+
+  // Takes the focus after every click; it lies outside the window's inner area.
+  pictFocus_ = new QWidget(this);
+  pictFocus_->setObjectName(QStringLiteral("PictFocus"));
+  pictFocus_->setFocusPolicy(Qt::StrongFocus);
+  pictFocus_->setGeometry(PlacePixels(d::PictFocus));
+}
+
+void FenetreTabrelle::ConstruitEtiquettes() {
+  for (std::size_t i = 0; i < lblEcran_.size(); ++i)
+    lblEcran_[i] = NouvelleEtiquette(panneaux_[0], QStringLiteral("LblEcran_%1").arg(i).toLatin1(),
+                                     d::LblEcran[i]);
+  label1_[0] = NouvelleEtiquette(panneaux_[1], "Label1_0", d::LibelleMode);
+  label1_[1] = NouvelleEtiquette(panneaux_[1], "Label1_1", d::IndicateurMemoire);
+  label1_[2] = NouvelleEtiquette(panneaux_[0], "Label1_2", d::SigneApproximation);
+  lblAutorise_ = NouvelleEtiquette(panneaux_[1], "LblAutorise", d::IndicateurRefus);
+}
+
+void FenetreTabrelle::ConstruitTouches() {
+  for (int i = 0; i < NombreTouches; ++i) {
+    const d::ToucheConception& conception = d::Touches[i];
+    // The scroll keys lie in the window, in front of the sequence panel; the others in the
+    // keypad's frame.
+    auto* touche = new ToucheQt(i < 34 ? static_cast<QWidget*>(cadre_) : this);
+    touche->setObjectName(QStringLiteral("Touche_%1").arg(i));
+    touche->setFont(PoliceEcran(PoliceDe(conception.Police), *touche));
+    touche->setAccessibleName(accessibilite::NomTouche(i));
+    touche->setAccessibleDescription(accessibilite::DescriptionTouche(i));
+    connect(touche, &QPushButton::clicked, this, [this, i, touche] {
+      // A hidden key cannot be pressed, not even through an accessibility action.
+      if (!touche->isVisibleTo(this)) return;
+      calcul_.Touche_Click(i);
+      Applique();
+    });
+    touches_[i] = touche;
+  }
+  touches_[5]->MontreRacineEnfoncee(true);
+  touches_[34]->raise();
+  touches_[35]->raise();
+}
+
+bool FenetreTabrelle::eventFilter(QObject* objet, QEvent* evenement) {
+  switch (evenement->type()) {
+    case QEvent::KeyRelease: {
+      if (!objet->isWidgetType() || static_cast<QWidget*>(objet)->window() != this) return false;
+      const auto& touche = static_cast<const QKeyEvent&>(*evenement);
+      // A held key repeats its releases: it acts once, when it is let go.
+      if (!touche.isAutoRepeat()) {
+        if (const auto code = clavierqt::Traduit(touche)) {
+          calcul_.Form_KeyUp(code->KeyCode, code->Shift);
+          Applique();
+        }
+      }
+      return true;  // handled once, not again by the widgets it would propagate to
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      return Clic(objet, false);
+    case QEvent::MouseButtonRelease: {
+      // Only the controls of Clic are looked at; the event may be for a QWindow too.
+      if (!Clic(objet, false)) return false;
+      const auto& souris = static_cast<const QMouseEvent&>(*evenement);
+      const bool dedans =
+          souris.button() == Qt::LeftButton &&
+          static_cast<QWidget*>(objet)->rect().contains(souris.position().toPoint());
+      return Clic(objet, dedans);
+    }
+    default:
+      return false;
+  }
+}
+
+bool FenetreTabrelle::Clic(QObject* objet, bool declenche) {
+  bool trouve = false;
+  auto cherche = [&](QObject* controle, auto action) {
+    if (trouve || objet != controle) return;
+    trouve = true;
+    if (declenche) {
+      action();
+      Applique();
+    }
+  };
+  for (int i = 0; i < 2; ++i)
+    cherche(panneaux_[i], [&] { calcul_.Picture1_Click(i); });
+  for (int i = 0; i < 3; ++i)
+    cherche(label1_[i], [&] { calcul_.Label1_Click(i); });
+  cherche(aide_, [&] { calcul_.Aide_Click(); });
+  // The result labels and the refusal dash have no click of their own, and keep it from the
+  // panel beneath them.
+  for (QLabel* muette : lblEcran_)
+    cherche(muette, [] {});
+  cherche(lblAutorise_, [] {});
+  return trouve;
+}
+
+}  // namespace tabrelle::fenetreqt

@@ -1,0 +1,74 @@
+// The calculator's window: builds its widgets from the layout table, hands every click and key
+// release to the logic, and copies the logic's model of the controls onto the widgets.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <optional>
+
+#include "core/calculatrice.h"
+#include "platform/qt/qt_mesure.h"
+
+class QFrame;
+class QLabel;
+
+namespace tabrelle::fenetreqt {
+
+class PanneauQt;
+class ToucheQt;
+
+class FenetreTabrelle final : public QWidget {
+ public:
+  // `ecran` stands for the screen's size in twips; by default the primary screen's.
+  explicit FenetreTabrelle(std::optional<EcranSysteme> ecran = std::nullopt,
+                           QWidget* parent = nullptr);
+  ~FenetreTabrelle() override;
+
+  const Calculatrice& Calcul() const { return calcul_; }
+
+ protected:
+  bool eventFilter(QObject* objet, QEvent* evenement) override;
+
+ private:
+  // The controls as they were last copied onto the widgets.
+  struct Controles {
+    Fenetre Form1;
+    std::array<Etiquette, 4> LblEcran;
+    std::array<Etiquette, 3> Label1;
+    Etiquette LblAutorise, Aide;
+    std::array<Bouton, NombreTouches> Touche;
+    std::array<Panneau, 2> Picture1;
+    Cadre Frame1;
+    unsigned EcrituresPressePapiers = 0;
+    QString ValeurAffichee;
+  };
+
+  void Construit();
+  void ConstruitEtiquettes();
+  void ConstruitTouches();
+  // Whether `objet` is a clickable control; runs its click when `declenche`.
+  bool Clic(QObject* objet, bool declenche);
+  void Applique();
+  void AppliqueEtiquettes(const Controles* avant);
+  void AppliqueTouches(const Controles* avant);
+  void AppliquePressePapiers(const Controles* avant);
+  QString ValeurAffichee() const;
+
+  MesureQt mesure_;
+  Calculatrice calcul_;
+  QPoint origineEcran_;
+  std::optional<Controles> applique_;
+
+  std::array<PanneauQt*, 2> panneaux_{};
+  QFrame* cadre_ = nullptr;
+  std::array<QLabel*, 4> lblEcran_{};
+  std::array<QLabel*, 3> label1_{};
+  QLabel* lblAutorise_ = nullptr;
+  QLabel* aide_ = nullptr;
+  std::array<ToucheQt*, NombreTouches> touches_{};
+  QWidget* pictFocus_ = nullptr;
+};
+
+}  // namespace tabrelle::fenetreqt
