@@ -10,7 +10,7 @@ PAQUETS_APPLI=(cmake g++ make pkgconf qt6-base-dev qt6-svg-dev libgl-dev
   fonts-liberation fonts-comic-neue fonts-dejavu-core)
 # What the tests need besides.
 PAQUETS_TESTS=(libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev
-  xvfb xdotool xclip x11-xkb-utils xauth desktop-file-utils appstream dpkg-dev file)
+  xvfb xdotool xclip x11-xkb-utils xauth desktop-file-utils appstream dpkg-dev file locales)
 
 en_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -28,6 +28,14 @@ installe_paquets() {
     en_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
       "${manquants[@]}"
   fi
+  case " $* " in *" locales "*) genere_locale_fr ;; esac
+}
+
+# The number tests check that the texts do not change under a French locale.
+genere_locale_fr() {
+  locale -a 2>/dev/null | grep -qix 'fr_FR.utf-\?8' && return
+  echo "Generating the fr_FR.UTF-8 locale"
+  en_root localedef -i fr_FR -f UTF-8 fr_FR.UTF-8
 }
 
 construit() {  # construit DOSSIER [options de cmake...]

@@ -1,0 +1,55 @@
+// A calculator with a fixed-width text measurer, for the tests of the number writers and of
+// the result display.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "core/calculatrice.h"
+#include "platform/conversions.h"
+
+namespace tabrelle::test {
+
+class MesureFixe final : public MesureTexte {
+ public:
+  double Largeur(const Police&, const Texte& texte) const override {
+    return 100.0 * static_cast<double>(texte.size());
+  }
+};
+
+struct AvecCalculatrice {
+  MesureFixe mesure;
+  Calculatrice c{mesure};
+  void Mode(bool scientifique) { c.Label1[0].Tag = scientifique ? u"1" : u"0"; }
+};
+
+// What a call leaves in a visibility: set to false, set to true, or left as it was.
+enum class Vu { Cache, Montre, Garde };
+
+inline bool Apres(Vu vu, bool avant) {
+  return vu == Vu::Garde ? avant : vu == Vu::Montre;
+}
+
+inline const char* Nom(Vu vu) {
+  switch (vu) {
+    case Vu::Cache:
+      return "hidden";
+    case Vu::Montre:
+      return "shown";
+    case Vu::Garde:
+      return "keeps";
+  }
+  return "?";
+}
+
+inline std::string Double17(double x) {
+  char tampon[40];
+  std::snprintf(tampon, sizeof tampon, "%.17g", x);
+  return tampon;
+}
+
+inline std::string U8(const Texte& t) {
+  return VersUtf8(t);
+}
+
+}  // namespace tabrelle::test
