@@ -1,0 +1,68 @@
+#!/usr/bin/env python3
+"""Writes the seed corpus of the fuzzers (fuzz/corpus/). The action bytes follow the encoding
+documented in tests/reliability/actions.h."""
+import pathlib
+
+ICI = pathlib.Path(__file__).resolve().parent
+
+
+def key(*indices):
+    return b"".join(bytes([0, i]) for i in indices)
+
+
+def keyup(code, mods=0):
+    if code > 255:
+        raise ValueError(code)
+    return bytes([9, code, mods])
+
+
+def label(n):
+    return bytes([12, n])
+
+
+def repeat(fois, action):
+    return bytes([15, fois - 2]) + action
+
+
+# Key indices.
+MIN, MPLUS, RM, CORR, AC, RAC, CARRE, COS, SIN, TAN, PI, CUBE, ACS, ASN, ATN = range(15)
+N7, N8, N9, OUV, FER, N4, N5, N6, FOIS, DIV, N1, N2, N3, PLUS, MOINS, N0, VIRG, EXP, ENT = (
+    15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33)
+ARRIERE, AVANT = 34, 35
+
+ACTIONS = {
+    "typical": key(N2, PLUS, N3, FOIS, N4, ENT, FOIS, N7, ENT, N1, VIRG, N5, MOINS, N0, VIRG,
+                   N2, N5, ENT, CARRE, N9, CARRE, PLUS, N2, CUBE, ENT),
+    "functions": key(RAC, N1, N6, PLUS, N2, COS, N6, N0, MOINS, SIN, MOINS, N3, N0, ENT, ACS,
+                     N0, VIRG, N5, ENT, ATN, N1, ENT, TAN, N4, N5, FOIS, PI, ENT),
+    "constant": key(N5, FOIS, FOIS, N3, ENT, N4, ENT, AC, N4, DIV, DIV, N1, N0, ENT, N2, ENT,
+                    AC, N2, PLUS, PLUS, N3, ENT, N7, CORR, N8, ENT, PLUS, ENT),
+    "parentheses": repeat(16, key(OUV)) + key(N2, PLUS, N3) + repeat(16, key(FER)) +
+                   key(FOIS, N4, ENT, AC, OUV, MOINS, N4, FER, CARRE, ENT),
+    "errors": key(N5, DIV, N0, N7, CORR, N2, ENT, AC, RAC, MOINS, N4, ENT, CORR, CORR, N4,
+                  ENT, TAN, N9, N0, ENT, ACS, N2, ENT, AC) + label(0) +
+              key(N9, EXP, N9, N9, FOIS, N9, EXP, N9, N9, ENT, AC, N1, EXP, MOINS, N9, N9,
+                  DIV, N1, EXP, N9, N9, ENT, AC) + label(0),
+    "memory": key(N5, MIN, N3, MPLUS, AC, RM, PLUS, RM, ENT, MIN, PLUS, N1, ENT, MPLUS, AC,
+                  RM, CORR, RM),
+    "scrolling": repeat(17, key(N1, N2)) + key(PLUS) + repeat(17, key(N3, N4)) +
+                 key(ARRIERE, ARRIERE, ARRIERE, AVANT, AVANT) + keyup(71) + keyup(68) +
+                 key(CORR, CORR, CORR, ENT),
+    "keyboard": keyup(50, 1) + keyup(187, 1) + keyup(51, 1) + keyup(220) + keyup(52, 1) +
+                keyup(13) + keyup(67, 2) + keyup(65) + keyup(54) + keyup(65) + keyup(187) +
+                keyup(112) + keyup(16) + keyup(27) + keyup(188, 1) + bytes([14]) + keyup(69) +
+                keyup(88) + keyup(103) + keyup(67, 4) + keyup(8) + keyup(79) + keyup(77) +
+                keyup(77, 4) + keyup(82) + keyup(34) + keyup(33) + keyup(80) + keyup(190, 1),
+}
+
+SCRIPTS = {
+    "example": "key 26\nkey 28\nkey 27\nkey 23\nkey 20\nkey 33\ndump\n",
+    "all": "# every command\n  key 5 \nkey\t17\nkeyup 13 0\nlabel 0\npicture 1\naide\n"
+           "keyup 112 0\nkeyup 65 7\ndump\n",
+    "bad": "dump\nkey 36\n",
+}
+
+for nom, octets in ACTIONS.items():
+    (ICI / "corpus" / "actions" / nom).write_bytes(octets)
+for nom, texte in SCRIPTS.items():
+    (ICI / "corpus" / "script" / nom).write_bytes(texte.encode())

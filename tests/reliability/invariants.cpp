@@ -1,0 +1,260 @@
+#include "tests/reliability/invariants.h"
+
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <string_view>
+
+#include "core/sequence_format.h"
+#include "platform/conversions.h"
+#include "ui/keyboard.h"
+
+namespace tabrelle::fiabilite {
+
+namespace {
+
+constexpr std::array<std::u16string_view, 5> MessagesErreur{
+    u"Division ??", u"racine ??", u"tangente ??", u"angle ??", u"Affichage ??"};
+
+constexpr int ToucheCorrection = 3, ToucheEffacement = 4, DefileArriere = 34, DefileAvant = 35;
+constexpr int CodeShift = 16;
+
+std::string Cite(const Texte& t) {
+  constexpr std::size_t Max = 80;
+  std::string s = VersUtf8(t.size() > Max ? t.substr(t.size() - Max) : t);
+  return (t.size() > Max ? "\"..." : "\"") + s + "\"";
+}
+
+std::string Nombre(double x) {
+  char tampon[40];
+  std::snprintf(tampon, sizeof tampon, "%.17g", x);
+  return tampon;
+}
+
+bool MemeDouble(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b) ||
+         (std::isnan(a) && std::isnan(b));
+}
+
+class Comparaison {
+ public:
+  explicit Comparaison(Ecarts& ecarts) : ecarts_(ecarts) {}
+
+  void Double(const char* nom, double a, double b) {
+    if (!MemeDouble(a, b))
+      ecarts_.push_back(std::string(nom) + ": " + Nombre(a) + " / " + Nombre(b));
+  }
+  void Texte(const char* nom, const tabrelle::Texte& a, const tabrelle::Texte& b) {
+    if (a != b) ecarts_.push_back(std::string(nom) + ": " + Cite(a) + " / " + Cite(b));
+  }
+  template <typename T>
+  void Entier(const char* nom, T a, T b) {
+    if (a != b)
+      ecarts_.push_back(std::string(nom) + ": " + std::to_string(a) + " / " + std::to_string(b));
+  }
+  template <typename T>
+  void Controle(const char* nom, const T& a, const T& b) {
+    if (!(a == b)) ecarts_.push_back(std::string(nom) + " differs");
+  }
+
+ private:
+  Ecarts& ecarts_;
+};
+
+bool EstMessageErreur(const Texte& t) {
+  for (auto m : MessagesErreur)
+    if (t == m) return true;
+  return false;
+}
+
+// What a key release does, as the keyboard table says; nothing while it closes the help.
+std::optional<clavier::Effet> EffetRelache(const Calculatrice& c, const Action& action) {
+  if (action.type != Action::Type::Relache) return std::nullopt;
+  if (c.Aide.Visible && action.a != CodeShift) return std::nullopt;
+  return clavier::Raccourci(action.a, action.b,
+                            {c.Touche[34].Visible, c.Touche[35].Visible, c.ModeScientifique()});
+}
+
+}  // namespace
+
+Ecarts VerifieEtat(const Calculatrice& c) {
+  Ecarts e;
+  const Texte& s = c.Sequence;
+  if (c.Niveau < 0 || c.Niveau > NiveauMax)
+    e.push_back("Niveau " + std::to_string(c.Niveau) + " outside 0.." + std::to_string(NiveauMax));
+  if (c.DebutAffichage < 1 || c.DebutAffichage > static_cast<int>(LongueurMaxSequence) + 1)
+    e.push_back("DebutAffichage " + std::to_string(c.DebutAffichage) + " out of range");
+  if (s.size() > LongueurMaxSequence)
+    e.push_back("Sequence of " + std::to_string(s.size()) + " tokens");
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (AlphabetSequence.find(s[i]) == std::u16string_view::npos) {
+      e.push_back("token U+" + std::to_string(s[i]) + " at " + std::to_string(i + 1) + " in " +
+                  Cite(s));
+      break;
+    }
+  }
+
+  const bool prefixe = !s.empty() && s.front() == jeton::Constante;
+  if (c.ModeConstant != prefixe)
+    e.push_back(std::string("ModeConstant ") + (c.ModeConstant ? "true" : "false") + " with " +
+                Cite(s));
+  std::size_t finPrefixe = 0;
+  if (prefixe) {
+    for (auto p : {prefixe::Multiplication, prefixe::Addition, prefixe::Division})
+      if (std::u16string_view(s).starts_with(p)) finPrefixe = p.size();
+    if (finPrefixe == 0) e.push_back("unknown constant prefix in " + Cite(s));
+  }
+  if (s.find(jeton::Constante, 1) != Texte::npos) e.push_back("\"K\" inside " + Cite(s));
+  if (s.find(jeton::Blanc, finPrefixe) != Texte::npos)
+    e.push_back("blank outside the constant prefix in " + Cite(s));
+
+  if (c.Erreur && !EstMessageErreur(c.ChaineMantisse))
+    e.push_back("Erreur with ChaineMantisse " + Cite(c.ChaineMantisse));
+  return e;
+}
+
+Ecarts Differences(const Calculatrice& a, const Calculatrice& b) {
+  Ecarts e;
+  Comparaison cmp(e);
+  cmp.Texte("Sequence", a.Sequence, b.Sequence);
+  cmp.Entier("DebutAffichage", a.DebutAffichage, b.DebutAffichage);
+  cmp.Double("Valeur", a.Valeur, b.Valeur);
+  cmp.Texte("ChaineDecimale", a.ChaineDecimale, b.ChaineDecimale);
+  cmp.Texte("ChaineMantisse", a.ChaineMantisse, b.ChaineMantisse);
+  cmp.Texte("ChaineExposant", a.ChaineExposant, b.ChaineExposant);
+  cmp.Double("Memoire", a.Memoire, b.Memoire);
+  cmp.Texte("MemoireDecimale", a.MemoireDecimale, b.MemoireDecimale);
+  cmp.Texte("MemoireMantisse", a.MemoireMantisse, b.MemoireMantisse);
+  cmp.Texte("MemoireExposant", a.MemoireExposant, b.MemoireExposant);
+  cmp.Double("Reponse", a.Reponse, b.Reponse);
+  cmp.Double("Pi", a.Pi, b.Pi);
+  cmp.Texte("SaisieNombre", a.SaisieNombre, b.SaisieNombre);
+  cmp.Entier("SaisieEnCours", a.SaisieEnCours, b.SaisieEnCours);
+  cmp.Entier("ExposantAttendu", a.ExposantAttendu, b.ExposantAttendu);
+  cmp.Entier("SaisieExposant", a.SaisieExposant, b.SaisieExposant);
+  cmp.Double("MantisseSaisie", a.MantisseSaisie, b.MantisseSaisie);
+  cmp.Entier("Erreur", a.Erreur, b.Erreur);
+  cmp.Entier("ModeConstant", a.ModeConstant, b.ModeConstant);
+  cmp.Double("Constante", a.Constante, b.Constante);
+  cmp.Entier("Niveau", a.Niveau, b.Niveau);
+  cmp.Entier("LongueurPrefixe", a.LongueurPrefixe, b.LongueurPrefixe);
+
+  cmp.Double("Depart.Memoire", a.Depart.Memoire, b.Depart.Memoire);
+  cmp.Texte("Depart.MemoireDecimale", a.Depart.MemoireDecimale, b.Depart.MemoireDecimale);
+  cmp.Texte("Depart.MemoireMantisse", a.Depart.MemoireMantisse, b.Depart.MemoireMantisse);
+  cmp.Texte("Depart.MemoireExposant", a.Depart.MemoireExposant, b.Depart.MemoireExposant);
+  cmp.Entier("Depart.IndicateurMemoire", a.Depart.IndicateurMemoire, b.Depart.IndicateurMemoire);
+  cmp.Double("Depart.Reponse", a.Depart.Reponse, b.Depart.Reponse);
+
+  const char* const NomsEcran[] = {"LblEcran(0)", "LblEcran(1)", "LblEcran(2)", "LblEcran(3)"};
+  for (std::size_t i = 0; i < a.LblEcran.size(); ++i) {
+    cmp.Texte(NomsEcran[i], a.LblEcran[i].Caption, b.LblEcran[i].Caption);
+    cmp.Controle(NomsEcran[i], a.LblEcran[i], b.LblEcran[i]);
+  }
+  const char* const NomsLabel[] = {"Label1(0)", "Label1(1)", "Label1(2)"};
+  for (std::size_t i = 0; i < a.Label1.size(); ++i)
+    cmp.Controle(NomsLabel[i], a.Label1[i], b.Label1[i]);
+  cmp.Controle("LblAutorise", a.LblAutorise, b.LblAutorise);
+  cmp.Controle("Aide", a.Aide, b.Aide);
+  for (std::size_t i = 0; i < a.Touche.size(); ++i)
+    if (!(a.Touche[i] == b.Touche[i])) e.push_back("Touche(" + std::to_string(i) + ") differs");
+  cmp.Controle("Picture1(0)", a.Picture1[0], b.Picture1[0]);
+  cmp.Controle("Picture1(1)", a.Picture1[1], b.Picture1[1]);
+  cmp.Controle("Frame1", a.Frame1, b.Frame1);
+  cmp.Controle("Form1", a.Form1, b.Form1);
+  cmp.Texte("Focus", a.Focus, b.Focus);
+  cmp.Controle("Clipboard", a.Clipboard, b.Clipboard);
+  return e;
+}
+
+Ecarts VerifieReevaluation(const Calculatrice& c, bool avecSigneApproximation) {
+  // What the drawing alone does, since every redraw may step the start back by one.
+  Calculatrice redessine = c;
+  if (redessine.Sequence.empty())
+    redessine.Initialisation();
+  else
+    redessine.AfficheSéquence();
+  Calculatrice reevalue = c;
+  reevalue.ExécuteSéquence();
+  if (!avecSigneApproximation) reevalue.Label1[2] = redessine.Label1[2];
+  Ecarts e = Differences(redessine, reevalue);
+  for (auto& l : e)
+    l = "evaluated again, " + l;
+  return e;
+}
+
+void Verificateur::Avant(const Calculatrice& c, const Action& action) {
+  action_ = action;
+  memoire_ = {c.Memoire, c.Reponse, c.MemoireDecimale, c.MemoireMantisse, c.MemoireExposant};
+  sequence_ = c.Sequence;
+  erreur_ = c.Erreur;
+  constant_ = c.ModeConstant;
+  aide_ = c.Aide.Visible;
+  refus_ = c.LblAutorise.Visible;
+  const auto effet = EffetRelache(c, action);
+  touche_ = action.type == Action::Type::Touche                 ? action.a
+            : effet && effet->action == clavier::Action::Touche ? effet->Index
+                                                                : -1;
+  ecriture_ = (action.type == Action::Type::Libelle && action.a == 0) ||
+              (effet && effet->action == clavier::Action::Ecriture);
+  reponse_ = effet && effet->action == clavier::Action::Reponse;
+  const bool horsClavier =
+      action.type == Action::Type::Touche && (touche_ < 0 || touche_ >= NombreTouches);
+  const bool fermeAide = action.type == Action::Type::Relache && aide_ && action.a != CodeShift;
+  copie_.reset();
+  if (horsClavier || fermeAide) copie_.emplace(c);
+}
+
+Ecarts Verificateur::Apres(const Calculatrice& c) {
+  const bool verrouille = erreur_ && touche_ != ToucheCorrection && touche_ != ToucheEffacement &&
+                          touche_ != DefileArriere && touche_ != DefileAvant;
+  const bool evalue = (touche_ >= 0 && touche_ < NombreTouches && !verrouille) ||
+                      (reponse_ && c.Sequence != sequence_);
+  if (ecriture_)
+    signePerime_ = true;
+  else if (evalue)
+    signePerime_ = false;
+
+  Ecarts e = VerifieEtat(c);
+  for (auto& l : VerifieReevaluation(c, !signePerime_))
+    e.push_back(std::move(l));
+  const auto ajoute = [&](std::string l) { e.push_back(std::move(l)); };
+
+  if (copie_) {
+    Calculatrice attendu = *copie_;
+    if (action_.type == Action::Type::Relache) attendu.FermerAide();
+    for (auto& l : Differences(attendu, c))
+      ajoute("the action should change nothing else, " + l);
+    return e;
+  }
+  if (touche_ < 0 || touche_ >= NombreTouches) return e;
+
+  if (verrouille) {
+    if (c.Sequence != sequence_) ajoute("locked key changed the sequence to " + Cite(c.Sequence));
+    if (c.LblAutorise.Visible != refus_) ajoute("locked key changed the refusal dash");
+    return e;
+  }
+  if (touche_ == ToucheEffacement) {
+    if (!MemeDouble(c.Memoire, memoire_.Valeur) || c.MemoireDecimale != memoire_.Decimale ||
+        c.MemoireMantisse != memoire_.Mantisse || c.MemoireExposant != memoire_.Exposant)
+      ajoute("AC changed the memory to " + Nombre(c.Memoire) + " " + Cite(c.MemoireDecimale));
+    if (!MemeDouble(c.Reponse, memoire_.Reponse))
+      ajoute("AC changed Reponse to " + Nombre(c.Reponse));
+    if (!c.Sequence.empty() || c.Erreur || c.ModeConstant || c.Niveau != 0)
+      ajoute("AC left " + Cite(c.Sequence) + " Erreur " + std::to_string(c.Erreur) + " Niveau " +
+             std::to_string(c.Niveau));
+    if (c.LblAutorise.Visible) ajoute("AC shows the refusal dash");
+  }
+  if ((touche_ == DefileArriere || touche_ == DefileAvant) && c.Sequence != sequence_)
+    ajoute("scroll key changed the sequence to " + Cite(c.Sequence));
+  // A refused key writes nothing, but for the clearing after "=" and the forming of a constant.
+  const bool apresEgal = touche_ >= 5 && !sequence_.empty() && sequence_.back() == jeton::Egal;
+  const bool formeConstante = !constant_ && c.ModeConstant;
+  if (c.LblAutorise.Visible && !apresEgal && !formeConstante && c.Sequence != sequence_)
+    ajoute("refused key changed the sequence to " + Cite(c.Sequence));
+  return e;
+}
+
+}  // namespace tabrelle::fiabilite
