@@ -63,6 +63,9 @@ bool EtapeFonction(Balayage& b, char16_t jeton) {
 
 void AppliqueFonctionsEnAttente(Balayage& b) {
   Calculatrice& c = b.c;
+  // An argument whose exponent could not be written has already raised its message: a
+  // function applied now would write its result over it and leave the keypad locked.
+  if (c.Erreur) return;
   for (const Fonction& f : Fonctions) {
     const int p = (c.*f.position)[static_cast<std::size_t>(c.Niveau)];
     if (p > 0 && p < b.position) (c.*f.calcule)();
