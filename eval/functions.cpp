@@ -63,6 +63,9 @@ bool EtapeFonction(Balayage& b, char16_t jeton) {
 
 void AppliqueFonctionsEnAttente(Balayage& b) {
   Calculatrice& c = b.c;
+  // After an error (an exponent just applied may have left the writable range) a result would
+  // be written over the message while the keypad stays locked.
+  if (c.Erreur) return;
   // An argument whose exponent could not be written has already raised its message: a
   // function applied now would write its result over it and leave the keypad locked.
   if (c.Erreur) return;

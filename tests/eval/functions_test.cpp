@@ -141,6 +141,19 @@ TEST(FonctionJeton, SignMakesTheArgumentNegativeForTrigonometryOnly) {
   EXPECT_EQ(calc.c.Valeur, 5);
 }
 
+// An argument whose exponent leaves the writable range keeps its message: the function that
+// waits for it is not applied over it.
+TEST(FonctionJeton, IsNotAppliedOverAnErrorOfItsArgument) {
+  for (const char16_t* s : {u"s50X99×", u"s50X99+", u"(c50X99)", u"T50X99="}) {
+    SCOPED_TRACE(Utf8(s));
+    Calculette calc;
+    calc.Evalue(s);
+    EXPECT_TRUE(calc.c.Erreur);
+    EXPECT_EQ(Utf8(calc.c.ChaineMantisse), "Affichage ??");
+    EXPECT_EQ(calc.c.Valeur, 5e100);
+  }
+}
+
 TEST(CalculerTangente, RefusesAnAngleThatIsNotANumberOrInfinite) {
   for (double x :
        {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
