@@ -205,6 +205,9 @@ INSTANTIATE_TEST_SUITE_P(EntAndConstant, Sequences, ::testing::Values(
         .modeConstant = true, .constante = 5}},
     Cas{"ConstantAfterSubtraction", "5–3××", "K×  5–3×", true, {.modeConstant = true,
         .constante = 5}},
+    // The operand is evaluated, not merely read: Ans stands for the answer.
+    Cas{"ConstantOfTheAnswer", "5+3=××2=", "K×  A×2=", false, {.ecran = "16",
+        .constante = 8}},
     Cas{"ConstantOfTwoOperationsRefused", "5+3××", "5+3×", true, {.modeConstant = false}},
     Cas{"ConstantInParenthesisRefused", "(5××", "(5×", true, {.modeConstant = false}},
     Cas{"ConstantOfNegationRefused", "–5××", "–5×", true, {.modeConstant = false}},

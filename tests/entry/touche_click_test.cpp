@@ -55,6 +55,33 @@ TEST(VerrouErreur, OnlyCorrectionClearAndScrollKeysPass) {
   }
 }
 
+TEST(VerrouErreur, ScrollKeysMoveALongSequenceUnderTheMessage) {
+  Banc b;
+  Calculatrice& c = b.c;
+  b.Tape(std::string(40, '1') + "/0=");
+  ASSERT_TRUE(c.Erreur);
+  const int debut = c.DebutAffichage;
+  ASSERT_GT(debut, 1) << "the drawing should have scrolled forward";
+  c.Touche_Click(touche::DefileArriere);
+  EXPECT_EQ(c.DebutAffichage, debut - 1);
+  EXPECT_TRUE(c.Erreur);
+  EXPECT_EQ(c.ChaineDecimale, u"Division ??");
+}
+
+// A refused key leaves the sequence as it was, and both panels are drawn from it again.
+TEST(Queue, RefusedKeyIsStillEvaluated) {
+  Banc b;
+  Calculatrice& c = b.c;
+  b.Tape("5+3=");
+  c.LblEcran[0].Caption = u"?";
+  c.Picture1[1].Cls();
+  b.Tape("r");
+  EXPECT_EQ(c.Sequence, u"5+3=");
+  EXPECT_TRUE(c.LblAutorise.Visible);
+  EXPECT_EQ(c.LblEcran[0].Caption, u"8");
+  EXPECT_FALSE(c.Picture1[1].Dessin.empty());
+}
+
 TEST(IndexHorsClavier, DoesNothing) {
   for (int index : {-1, NombreTouches, 1000, INT_MIN, INT_MAX}) {
     SCOPED_TRACE("index " + std::to_string(index));
