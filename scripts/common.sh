@@ -10,7 +10,8 @@ PAQUETS_APPLI=(cmake g++ make pkgconf qt6-base-dev qt6-svg-dev libgl-dev
   fonts-liberation fonts-comic-neue fonts-dejavu-core)
 # What the tests need besides.
 PAQUETS_TESTS=(libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev
-  xvfb xdotool xclip x11-xkb-utils xauth desktop-file-utils appstream dpkg-dev file locales)
+  xvfb xdotool xclip x11-xkb-utils xauth desktop-file-utils appstream dpkg-dev file locales
+  qt6-base-private-dev)
 
 en_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
