@@ -1,0 +1,261 @@
+// What a screen reader finds in the window, read through Qt's accessibility interfaces: the
+// names and descriptions of the keys, the value on the result panel and the events that
+// announce a new value or a refused key.
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleEvent>
+#include <QLabel>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+#include "ui/qt/accessibilite.h"
+#include "ui/qt/fenetre.h"
+
+namespace tabrelle::accessibilite {
+namespace {
+
+struct Evenement {
+  QAccessible::Event type;
+  QObject* objet;
+  QString nom;     // the accessible name of the object when the event was sent
+  QString valeur;  // for a value change
+};
+
+std::vector<Evenement>* journal = nullptr;
+
+void Note(QAccessibleEvent* e) {
+  if (journal == nullptr) return;
+  QAccessibleInterface* i = e->accessibleInterface();
+  QString valeur;
+  if (e->type() == QAccessible::ValueChanged)
+    valeur = static_cast<QAccessibleValueChangeEvent*>(e)->value().toString();
+  journal->push_back({e->type(), e->object(), i ? i->text(QAccessible::Name) : QString(), valeur});
+}
+
+// Catches every accessibility event the test causes.
+class Ecoute : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // Qt sends accessibility events only while assistive software listens; stand in for it.
+    QPlatformAccessibility* a = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    ASSERT_NE(a, nullptr) << "this platform has no accessibility";
+    a->setActive(true);
+    plateforme_ = a;
+    journal = &evenements;
+    precedent_ = QAccessible::installUpdateHandler(&Note);
+  }
+  void TearDown() override {
+    QAccessible::installUpdateHandler(precedent_);
+    journal = nullptr;
+    if (plateforme_ != nullptr) plateforme_->setActive(false);
+  }
+
+  std::vector<Evenement> evenements;
+
+ private:
+  QAccessible::UpdateHandler precedent_ = nullptr;
+  QPlatformAccessibility* plateforme_ = nullptr;
+};
+
+// The window as a screen reader walks it.
+class Fenetre : public Ecoute {
+ protected:
+  void SetUp() override {
+    Ecoute::SetUp();
+    fenetre.emplace(EcranSysteme{15360, 11520});
+    Parcourt(QAccessible::queryAccessibleInterface(&*fenetre));
+  }
+  void TearDown() override {
+    fenetre.reset();
+    Ecoute::TearDown();
+  }
+
+  // Presses a key as assistive software does: by its accessible name and its press action.
+  void Presse(const QString& nom) {
+    SCOPED_TRACE(nom.toStdString());
+    ASSERT_TRUE(boutons.contains(nom));
+    QAccessibleInterface* bouton = boutons.at(nom);
+    ASSERT_NE(bouton->actionInterface(), nullptr);
+    auto* widget = qobject_cast<QAbstractButton*>(bouton->object());
+    ASSERT_NE(widget, nullptr);
+    bouton->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    // The press is animated: the click comes when the button rises again.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !widget->isDown(); }, 2000));
+  }
+
+  QString TexteResultat() {
+    QWidget* panneau = fenetre->findChild<QWidget*>(QStringLiteral("Picture1_0"));
+    if (panneau == nullptr) return QStringLiteral("no result panel");
+    return QAccessible::queryAccessibleInterface(panneau)->text(QAccessible::Name);
+  }
+
+  std::optional<fenetreqt::FenetreTabrelle> fenetre;
+  std::map<QString, QAccessibleInterface*> boutons;  // push buttons by accessible name
+  int nombreBoutons = 0;
+
+ private:
+  void Parcourt(QAccessibleInterface* i) {
+    if (i == nullptr) return;
+    if (i->role() == QAccessible::Button) {
+      ++nombreBoutons;
+      boutons[i->text(QAccessible::Name)] = i;
+    }
+    for (int n = 0; n < i->childCount(); ++n)
+      Parcourt(i->child(n));
+  }
+};
+
+struct Touche {
+  int index;
+  const char* nom;
+  const char* raccourci;  // what the description names as the keyboard shortcut
+};
+
+constexpr Touche Touches[] = {
+    {0, "Mettre en mémoire", "Touche M"},
+    {1, "Ajouter à la mémoire", "Alt+M"},
+    {2, "Rappel de la mémoire", "Touche R"},
+    {3, "Correction", "Retour arrière"},
+    {4, "Tout effacer", "Touche O"},
+    {5, "Racine carrée", "Page Down"},
+    {6, "Carré", "Page Up"},
+    {7, "Cosinus", "Touche C"},
+    {8, "Sinus", "Touche S"},
+    {9, "Tangente", "Touche T"},
+    {10, "Pi", "Touche P"},
+    {11, "Cube", "U ou B"},
+    {12, "Arc cosinus", "Alt+C"},
+    {13, "Arc sinus", "Alt+S"},
+    {14, "Arc tangente", "Alt+T"},
+    {15, "Sept", "7"},
+    {16, "Huit", "8"},
+    {17, "Neuf", "9"},
+    {18, "Parenthèse ouvrante", "parenthèse"},
+    {19, "Parenthèse fermante", "parenthèse"},
+    {20, "Quatre", "4"},
+    {21, "Cinq", "5"},
+    {22, "Six", "6"},
+    {23, "Multiplier", "constante"},
+    {24, "Diviser", "constante"},
+    {25, "Un", "1"},
+    {26, "Deux", "2"},
+    {27, "Trois", "3"},
+    {28, "Plus", "constante"},
+    {29, "Moins", "signe"},
+    {30, "Zéro", "0"},
+    {31, "Virgule", "virgule"},
+    {32, "Fois dix puissance", "Touche X"},
+    {33, "Entrée, résultat", "Entrée"},
+    {34, "Défiler vers la gauche", "Touche G"},
+    {35, "Défiler vers la droite", "Touche D"},
+};
+
+TEST_F(Fenetre, EveryKeyHasItsFrenchNameAndADescription) {
+  EXPECT_EQ(nombreBoutons, 36);
+  std::map<QString, int> descriptions;
+  for (const Touche& t : Touches) {
+    SCOPED_TRACE(t.nom);
+    const QString nom = QString::fromUtf8(t.nom);
+    ASSERT_TRUE(boutons.contains(nom)) << "no button of that name";
+    QAccessibleInterface* b = boutons.at(nom);
+    EXPECT_EQ(b->object()->objectName(), QStringLiteral("Touche_%1").arg(t.index));
+    const QString description = b->text(QAccessible::Description);
+    EXPECT_TRUE(description.contains(QString::fromUtf8(t.raccourci))) << description.toStdString();
+    EXPECT_NE(description, nom);
+    ++descriptions[description];
+  }
+  for (const auto& [description, fois] : descriptions) {
+    SCOPED_TRACE(description.toStdString());
+    EXPECT_EQ(fois, 1);
+  }
+}
+
+TEST_F(Fenetre, ResultPanelReadsTheValueShown) {
+  struct Cas {
+    std::vector<const char*> touches;
+    const char* lu;
+  };
+  const Cas cas[] = {
+      {{"Un", "Plus", "Deux", "Multiplier", "Trois"}, "3"},
+      {{"Entrée, résultat"}, "7"},
+      {{"Deux", "Diviser", "Trois", "Entrée, résultat"}, "≈ 0,666 666 7"},
+      {{"Tout effacer"}, "0"},
+      {{"Un", "Diviser", "Zéro", "Entrée, résultat"}, "Division ??"},
+  };
+  for (const Cas& c : cas) {
+    for (const char* t : c.touches)
+      Presse(QString::fromUtf8(t));
+    EXPECT_EQ(TexteResultat().toStdString(), c.lu);
+  }
+}
+
+TEST_F(Fenetre, NewValueIsAnnounced) {
+  evenements.clear();
+  Presse(QStringLiteral("Sept"));
+  QWidget* panneau = fenetre->findChild<QWidget*>(QStringLiteral("Picture1_0"));
+  bool annonce = false;
+  for (const Evenement& e : evenements) {
+    if (e.objet != panneau) continue;
+    if (e.type == QAccessible::NameChanged && e.nom == QStringLiteral("7")) annonce = true;
+    if (e.type == QAccessible::ValueChanged && e.valeur == QStringLiteral("7")) annonce = true;
+  }
+  EXPECT_TRUE(annonce);
+}
+
+TEST_F(Fenetre, RefusedKeyIsAnnouncedAndAnAcceptedOneIsNot) {
+  const auto alertes = [&] {
+    int n = 0;
+    for (const Evenement& e : evenements)
+      if (e.type == QAccessible::Alert && e.nom == QString::fromUtf8("Touche refusée")) ++n;
+    return n;
+  };
+  evenements.clear();
+  Presse(QStringLiteral("Huit"));
+  EXPECT_EQ(alertes(), 0);
+  Presse(QStringLiteral("Parenthèse fermante"));  // no parenthesis is open
+  ASSERT_TRUE(fenetre->Calcul().LblAutorise.Visible);
+  EXPECT_EQ(alertes(), 1);
+}
+
+TEST_F(Ecoute, ResultAnnouncedEvenWhenItRepeats) {
+  QWidget panneau;
+  AnnonceResultat(&panneau, QStringLiteral("12"));
+  AnnonceResultat(&panneau, QStringLiteral("12"));
+  QAccessibleInterface* i = QAccessible::queryAccessibleInterface(&panneau);
+  EXPECT_EQ(i->text(QAccessible::Name), QStringLiteral("12"));
+  EXPECT_EQ(i->text(QAccessible::Description), QStringLiteral("12"));
+  int valeurs = 0;
+  for (const Evenement& e : evenements)
+    if (e.objet == &panneau && e.type == QAccessible::ValueChanged && e.valeur == "12") ++valeurs;
+  EXPECT_EQ(valeurs, 2);
+}
+
+TEST_F(Ecoute, RefusalsShareOneAnnouncingLabel) {
+  QWidget fenetre;
+  AnnonceRefus(&fenetre);
+  AnnonceRefus(&fenetre);
+  EXPECT_EQ(fenetre.findChildren<QLabel*>().size(), 1);
+  int alertes = 0;
+  for (const Evenement& e : evenements)
+    if (e.type == QAccessible::Alert && e.nom == QString::fromUtf8("Touche refusée")) ++alertes;
+  EXPECT_EQ(alertes, 2);
+}
+
+TEST(NomTouche, OutsideTheKeypadIsEmpty) {
+  for (int index : {-1, 36, 1000}) {
+    SCOPED_TRACE(index);
+    EXPECT_TRUE(NomTouche(index).isEmpty());
+    EXPECT_TRUE(DescriptionTouche(index).isEmpty());
+  }
+}
+
+}  // namespace
+}  // namespace tabrelle::accessibilite
