@@ -215,6 +215,7 @@ INSTANTIATE_TEST_SUITE_P(EntAndConstant, Sequences, ::testing::Values(
     Cas{"EntOnBarePrefixRefused", "5××=", "K×  5×", true},
     Cas{"CorrectionOfConstantOperand", "5××3←", "K×  5×", false},
     Cas{"CorrectionOfPrefixRefused", "5××3←←", "K×  5×", true},
+    Cas{"CorrectionOfConstantResultRefused", "5××3=←", "K×  5×3=", true},
     Cas{"MinInConstantModeRefused", "5××3m", "K×  5×3", true},
     Cas{"FunctionInConstantModeRefused", "5××c", "K×  5×", true}),
     Nom);
