@@ -1,0 +1,72 @@
+#include "bench/first_frame.h"
+
+#include <QEvent>
+#include <QObject>
+#include <QTimer>
+
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <string>
+
+namespace tabrelle::banc {
+namespace {
+
+long long MaintenantNs() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<long long>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+// A field of /proc/self/status in kB ("VmRSS", "VmHWM"); -1 when absent.
+long Statut(const std::string& champ) {
+  std::ifstream status("/proc/self/status");
+  for (std::string ligne; std::getline(status, ligne);)
+    if (ligne.rfind(champ + ":", 0) == 0) return std::stol(ligne.substr(champ.size() + 1));
+  return -1;
+}
+
+class GuetteurDePeinture : public QObject {
+ public:
+  explicit GuetteurDePeinture(std::function<void()> premiere) : premiere_(std::move(premiere)) {}
+
+ protected:
+  bool eventFilter(QObject* objet, QEvent* e) override {
+    if (premiere_ && e->type() == QEvent::Paint && objet->isWidgetType()) {
+      // The whole window is painted and flushed in this same pass of the event loop: the
+      // frame is done when the loop next comes round.
+      QTimer::singleShot(0, premiere_);
+      premiere_ = nullptr;
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> premiere_;
+};
+
+}  // namespace
+
+int ExecuteJusquALaPremiereImage(QApplication& app, std::function<void()> travail) {
+  GuetteurDePeinture guetteur([&app, travail] {
+    std::printf("image_ns=%lld\n", MaintenantNs());
+    std::fflush(stdout);
+    QTimer::singleShot(1000, &app, [&app, travail] {
+      std::printf("rss_kio=%ld\n", Statut("VmRSS"));
+      if (travail) {
+        const long long debut = MaintenantNs();
+        travail();
+        std::printf("touches_ns=%lld\n", MaintenantNs() - debut);
+      }
+      std::printf("hwm_kio=%ld\n", Statut("VmHWM"));
+      std::fflush(stdout);
+      app.quit();
+    });
+  });
+  app.installEventFilter(&guetteur);
+  const int r = app.exec();
+  app.removeEventFilter(&guetteur);
+  return r;
+}
+
+}  // namespace tabrelle::banc

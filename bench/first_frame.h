@@ -1,0 +1,17 @@
+// For the start-up probes: reports when the first frame of the window has been painted and
+// how much memory the process holds, on standard output, one key=value a line.
+#pragma once
+
+#include <QApplication>
+
+#include <functional>
+
+namespace tabrelle::banc {
+
+// Runs the application until the first frame is painted, then one idle second, then
+// `travail` if given; prints image_ns (CLOCK_MONOTONIC when the first frame was done),
+// rss_kio (VmRSS after the idle second), touches_ns (the time `travail` took) and hwm_kio
+// (VmHWM at the end), and quits. Returns what QApplication::exec returns.
+int ExecuteJusquALaPremiereImage(QApplication& app, std::function<void()> travail = {});
+
+}  // namespace tabrelle::banc
