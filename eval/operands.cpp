@@ -64,10 +64,10 @@ void EtapeExposant(Balayage& b) {
 void EtapeSigne(Balayage& b) {
   Calculatrice& c = b.c;
   if (c.ExposantAttendu) {
-    c.SaisieNombre = u"-";
+    c.SaisieNombre.assign(1, u'-');  // not = u"-": GCC 12 -O3 warns falsely (-Wrestrict)
     c.SaisieExposant = true;
   } else if (TrigonometrieEnAttente(c)) {
-    c.SaisieNombre = u"-";
+    c.SaisieNombre.assign(1, u'-');  // not = u"-": GCC 12 -O3 warns falsely (-Wrestrict)
   }
 }
 
