@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/qt/pilote.h"
+#include "ui/qt/icones.h"
 
 namespace tabrelle::fenetreqt {
 namespace {
@@ -108,6 +109,21 @@ TEST_F(Capture, RootKeyHeldDown) {
   Ecrit("10-racine-enfoncee");
   QTest::mouseRelease(pilote.Touche(5), Qt::LeftButton);
   EXPECT_EQ(pilote.Calcul().Sequence, u"Ö");
+}
+
+TEST(Icone, DrawnAtEachSize) {
+  const QString dossier = QStringLiteral(TABRELLE_CAPTURES);
+  ASSERT_TRUE(QDir().mkpath(dossier));
+  const QIcon icone = IconeTabrelle();
+  for (int taille : {16, 24, 32, 48, 128}) {
+    SCOPED_TRACE(taille);
+    const QImage image = icone.pixmap(QSize(taille, taille), 1.0).toImage();
+    ASSERT_EQ(image.size(), QSize(taille, taille));
+    // The corners are transparent, the middle of the face is not.
+    EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0);
+    EXPECT_EQ(image.pixelColor(taille / 2, taille / 2).alpha(), 255);
+    EXPECT_TRUE(image.save(QStringLiteral("%1/icone-%2.png").arg(dossier).arg(taille)));
+  }
 }
 
 }  // namespace
