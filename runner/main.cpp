@@ -2,6 +2,7 @@
 // prints its state as JSON.
 #include <QGuiApplication>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
@@ -24,6 +25,14 @@ int main(int argc, char** argv) {
   }
   // Text is measured with the window's fonts, without any display server.
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Standard error belongs to the script's own errors: Qt's notices (a missing runtime
+  // folder, font fallbacks) would come before them.
+  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtFatalMsg) {
+      std::cerr << message.toStdString() << '\n';
+      std::abort();
+    }
+  });
   int qtArgc = 1;
   QGuiApplication app(qtArgc, argv);
 
