@@ -22,9 +22,13 @@ extern "C" const char* __asan_default_options() {
 }
 #endif
 
-// The sanitizer build runs ten times slower: it takes fewer actions (see CMakeLists.txt).
+// The sanitizer build runs some thirty times slower: it takes fewer actions, and its
+// allocator keeps more memory of its own (see CMakeLists.txt).
 #ifndef TABRELLE_SOAK_ACTIONS
 #define TABRELLE_SOAK_ACTIONS 1000000
+#endif
+#ifndef TABRELLE_SOAK_CROISSANCE_MIO
+#define TABRELLE_SOAK_CROISSANCE_MIO 8
 #endif
 
 namespace tabrelle::fiabilite {
@@ -33,7 +37,7 @@ namespace {
 constexpr long NombreActions = TABRELLE_SOAK_ACTIONS;
 constexpr long Fenetre = NombreActions / 10;  // first and last tenth compared
 constexpr long LimiteMio = 200;
-constexpr long CroissanceMaxMio = 8;
+constexpr long CroissanceMaxMio = TABRELLE_SOAK_CROISSANCE_MIO;
 
 // A field of /proc/self/status in MiB ("VmHWM": the peak resident memory), -1 if unreadable.
 long StatutMio(const std::string& champ) {
