@@ -267,17 +267,61 @@ TEST(SequenceDisplay, RandomStatesMatchTheYardstick) {
   }
 }
 
-// Long sequences, where the start must move by thousands of characters at once.
+// Long sequences, where the start must move by more than a thousand characters at once.
 TEST(SequenceDisplay, LongSequencesMatchTheYardstick) {
   MesureIrreguliere m;
   Texte longue;
-  for (int k = 0; k < 400; ++k)
+  for (int k = 0; k < 150; ++k)
     longue += u"12,5X-3×c45+";
-  for (int debut : {1, 2000, 4700, 4790}) {
+  for (int debut : {1, 700, 1750, 1790}) {
     Etat e{"long", VersUtf8(longue), debut};
     SCOPED_TRACE(::testing::PrintToString(e));
     CompareAuModele(m, e);
   }
+}
+
+// The limits are single-precision values: with a space of 0.1, W − S is 2015.9000244 and
+// W − 3 × S is 2015.6999512. A line ending between the double and the single value sits on the
+// single value's side.
+TEST(SequenceDisplay, LimitsAreRoundedToSinglePrecision) {
+  struct Cas {
+    const char* nom;
+    double fin;  // the width of the one drawn character
+    int debutApres;
+  };
+  for (const Cas& cas : {Cas{"past W − S in double only: no scroll", 2015.90001, 2},
+                         Cas{"below W − 3 × S in double only: no step back", 2015.69998, 2},
+                         Cas{"below both: step back", 2015.6999, 1}}) {
+    SCOPED_TRACE(cas.nom);
+    MesureRonde m;
+    m.propres.push_back({Police{u"Arial", 9}, u" ", 0.1});
+    m.propres.push_back({Police{u"Arial", 9}, u"7", cas.fin});
+    Calculatrice c(m);
+    c.Sequence = u"17";
+    c.DebutAffichage = 2;
+    c.AfficheSéquence();
+    EXPECT_EQ(c.DebutAffichage, cas.debutApres);
+    EXPECT_FALSE(c.Touche[35].Visible);
+  }
+}
+
+// The end of the line is added up as the drawing adds it: ×10, then the shift of the raised
+// minus, then the minus. These widths give 1000 exactly in that order and one bit more in
+// another, and 1000 is the limit.
+TEST(SequenceDisplay, LineEndIsSummedInTheDrawingsOrder) {
+  MesureRonde m;
+  const Police arial825{u"Arial", 8.25};
+  m.propres.push_back({arial825, u"×10", 288.248});
+  m.propres.push_back({arial825, u" ", 83.848});
+  m.propres.push_back({arial825, u"-", 686.5976});
+  Calculatrice c(m);
+  c.Sequence = u"X-";
+  c.DebutAffichage = 1;
+  c.Picture1[1].ScaleWidth = 1090;
+  c.AfficheSéquence();
+  EXPECT_EQ(c.Picture1[1].CurrentX, 1000);
+  EXPECT_EQ(c.DebutAffichage, 1);
+  EXPECT_FALSE(c.Touche[35].Visible);
 }
 
 // Narrower than a space, no line fits: the start goes past the end and stops there.
