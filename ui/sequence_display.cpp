@@ -259,7 +259,7 @@ std::size_t PremierDebutQuiTient(const Texte& s, std::size_t debut, double limit
   // Nothing is drawn from the end on: the line cannot get shorter.
   if (debut >= n) return debut;
 
-  // queue[k] is the width of s[fin - k .. n) with every character in the style it has when
+  // queue[k] is the width of s[n - k .. n) with every character in the style it has when
   // three drawn characters or more stand before it.
   std::vector<double> queue{0};
   std::size_t fin = n;  // queue.back() is the width from s[fin] on
