@@ -1,45 +1,15 @@
 // Drives the built tabrelle-script through its standard input and its file argument.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
+
+#include "tests/runner/lance.h"
 
 namespace {
 
-struct Resultat {
-  int statut = -1;
-  std::string sortie, erreurs;
-};
-
-std::string Lit(const std::filesystem::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(f), {}};
-}
-
-Resultat Lance(const std::string& script, bool parFichier = false) {
-  const auto dossier = std::filesystem::temp_directory_path() /
-                       ("tabrelle-script-test-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dossier);
-  const auto entree = dossier / "in.txt", sortie = dossier / "out.txt", err = dossier / "err.txt";
-  std::ofstream(entree, std::ios::binary) << script;
-  const std::string commande =
-      std::string("'") + TABRELLE_SCRIPT + "' " +
-      (parFichier ? "'" + entree.string() + "'" : "< '" + entree.string() + "'") + " > '" +
-      sortie.string() + "' 2> '" + err.string() + "'";
-  Resultat r;
-  const int brut = std::system(commande.c_str());
-  r.statut = WIFEXITED(brut) ? WEXITSTATUS(brut) : -1;
-  r.sortie = Lit(sortie);
-  r.erreurs = Lit(err);
-  std::filesystem::remove_all(dossier);
-  return r;
-}
+using tabrelle::test::Lance;
+using tabrelle::test::Resultat;
 
 TEST(ScriptTest, TheExampleOfTheContract) {
   const Resultat r = Lance("key 26\nkey 28\nkey 27\nkey 23\nkey 20\nkey 33\ndump\n");

@@ -1,0 +1,66 @@
+// Whole calculations through the runner: the same keys give what the logic's own tests give,
+// whether they come as clicks or as key releases.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/runner/lance.h"
+
+namespace {
+
+struct Calcul {
+  const char* nom;
+  std::string script;
+  std::vector<std::string> attendus;  // fragments of the dump
+};
+
+// Key indices: 0 Min, 1 M+, 2 RM, 3 ←, 4 AC, 23 ×, 24 ÷, 28 +, 29 –, 31 ",", 33 ENT;
+// digits 30 (0), 25 26 27 (1 2 3), 20 21 22 (4 5 6), 15 16 17 (7 8 9).
+const Calcul Calculs[] = {
+    {"PrioritiesAndAnswer",
+     "key 26\nkey 28\nkey 27\nkey 23\nkey 20\nkey 33\n",
+     {"\"Sequence\":\"2+3×4=\"", "\"Reponse\":14,", "\"ForeColor\":4194304"}},
+    {"DivisionByZeroLocksTheKeypad",
+     "key 21\nkey 24\nkey 30\nkey 33\nkey 15\n",
+     {"\"Sequence\":\"5/0=\"", "\"ChaineDecimale\":\"Division ??\"", "\"Erreur\":true"}},
+    {"MPlusIsAppliedOnce",
+     "key 21\nkey 1\nkey 28\nkey 25\nkey 33\n",
+     {"\"Sequence\":\"5n+1=\"", "\"Memoire\":5,", "\"Valeur\":6,"}},
+    {"CalculationContinuedAfterEnt",
+     "key 26\nkey 28\nkey 27\nkey 33\nkey 0\nkey 28\nkey 20\nkey 33\n",
+     {"\"Sequence\":\"2+3=m+4=\"", "\"Valeur\":9,", "\"Memoire\":5,"}},
+    {"ConstantMultiplication",
+     "key 21\nkey 23\nkey 23\nkey 27\nkey 33\nkey 20\nkey 33\n",
+     {"\"Sequence\":\"K×  5×4=\"", "\"ChaineDecimale\":\"20\"", "\"ModeConstant\":true",
+      "\"Constante\":5,"}},
+    {"DivisionConstantBroughtBackAsFormed",
+     "key 25\nkey 26\nkey 27\nkey 20\nkey 31\nkey 21\nkey 22\nkey 15\nkey 16\nkey 17\n"
+     "key 24\nkey 24\nkey 26\nkey 33\nkey 27\n",
+     {"\"Sequence\":\"K/ 1/1234,56789×3\""}},
+    {"ConstantOfAComputedOperand",
+     "key 21\nkey 28\nkey 27\nkey 33\nkey 23\nkey 23\nkey 26\nkey 33\n",
+     {"\"ChaineDecimale\":\"16\"", "\"Constante\":8,"}},
+    // The French layout: Shift+5, Shift+=/+, Shift+3 and Enter, then Ctrl+C.
+    {"FromTheKeyboardToTheClipboard",
+     "keyup 53 1\nkeyup 187 1\nkeyup 51 1\nkeyup 13 0\nkeyup 67 2\n",
+     {"\"Sequence\":\"5+3=\"", "\"Clipboard\":\"8\""}},
+    {"AnswerShortcutAfterAnError",
+     "key 21\nkey 24\nkey 30\nkey 28\nkeyup 65 0\n",
+     {"\"Sequence\":\"5/0+\"", "\"ChaineDecimale\":\"Division ??\""}},
+};
+
+class CalculTest : public testing::TestWithParam<Calcul> {};
+
+TEST_P(CalculTest, TheDumpShowsTheResult) {
+  const Calcul& c = GetParam();
+  const auto r = tabrelle::test::Lance(c.script + "dump\n");
+  ASSERT_EQ(r.statut, 0) << r.erreurs;
+  for (const std::string& a : c.attendus)
+    EXPECT_NE(r.sortie.find(a), std::string::npos) << a << "\nin " << r.sortie.substr(0, 600);
+}
+
+INSTANTIATE_TEST_SUITE_P(Calculs, CalculTest, testing::ValuesIn(Calculs),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+}  // namespace
