@@ -132,7 +132,8 @@ void ExecuteCommande(Calculatrice& calc, const Commande& commande, std::ostream&
 int ExecuteScript(Calculatrice& calc, std::istream& entree, std::ostream& sortie,
                   std::ostream& erreurs) {
   std::string ligne;
-  for (long numero = 1; std::getline(entree, ligne); ++numero) {
+  long numero = 1;
+  for (; std::getline(entree, ligne); ++numero) {
     Commande commande;
     std::string raison;
     if (!AnalyseLigne(ligne, commande, raison)) {
@@ -143,6 +144,11 @@ int ExecuteScript(Calculatrice& calc, std::istream& entree, std::ostream& sortie
     ExecuteCommande(calc, commande, sortie);
   }
   sortie.flush();
+  // A read that fails (a folder given as FILE, an I/O error) is not the end of the script.
+  if (entree.bad()) {
+    erreurs << "line " << numero << ": cannot read the input\n";
+    return 2;
+  }
   return 0;
 }
 
