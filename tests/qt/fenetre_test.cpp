@@ -213,6 +213,15 @@ TEST_F(Fenetre, TheModeLabelSwitchesTheWriting) {
   EXPECT_EQ(PlaceDans(pilote.Touche(33), fenetre), entreeDecimale);
 }
 
+TEST_F(Fenetre, ADoubleClickOnTheModeLabelSwitchesOnce) {
+  pilote.DoubleCliqueSur(pilote.Etiquette("Label1_0"));
+  EXPECT_EQ(pilote.Calcul().Label1[0].Tag, u"1");
+  // Keys are pressed twice by a double click.
+  pilote.Tape(u"2");
+  pilote.DoubleCliqueSur(pilote.Touche(26));
+  EXPECT_EQ(pilote.Calcul().Sequence, u"222");
+}
+
 TEST_F(Fenetre, ClicksOnTheOtherLabelsAndPanelsChangeNothing) {
   pilote.Tape(u"2+3");
   const Texte avant = pilote.Calcul().Sequence;

@@ -49,6 +49,10 @@ class Pilote {
   void CliqueEn(QPoint point) const {
     QTest::mouseClick(fenetre.windowHandle(), Qt::LeftButton, Qt::NoModifier, point);
   }
+  void DoubleCliqueSur(const QWidget* w) const {
+    QTest::mouseDClick(fenetre.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                       w->mapTo(&fenetre, w->rect().center()));
+  }
   void CliqueSur(const QWidget* w) const { CliqueEn(w->mapTo(&fenetre, w->rect().center())); }
 
   const Calculatrice& Calcul() const { return fenetre.Calcul(); }

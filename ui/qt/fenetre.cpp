@@ -156,15 +156,21 @@ bool FenetreTabrelle::eventFilter(QObject* objet, QEvent* evenement) {
       return true;  // handled once, not again by the widgets it would propagate to
     }
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-      return Clic(objet, false);
-    case QEvent::MouseButtonRelease: {
+    case QEvent::MouseButtonDblClick: {
       // Only the controls of Clic are looked at; the event may be for a QWindow too.
+      if (!Clic(objet, false)) return false;
+      // The second press of a double click is no click of its own: a double click on the
+      // mode label switches the writing once.
+      doubleClic_ = evenement->type() == QEvent::MouseButtonDblClick;
+      return true;
+    }
+    case QEvent::MouseButtonRelease: {
       if (!Clic(objet, false)) return false;
       const auto& souris = static_cast<const QMouseEvent&>(*evenement);
       const bool dedans =
-          souris.button() == Qt::LeftButton &&
+          souris.button() == Qt::LeftButton && !doubleClic_ &&
           static_cast<QWidget*>(objet)->rect().contains(souris.position().toPoint());
+      doubleClic_ = false;
       return Clic(objet, dedans);
     }
     default:

@@ -69,6 +69,7 @@ class FenetreTabrelle final : public QWidget {
   QLabel* aide_ = nullptr;
   std::array<ToucheQt*, NombreTouches> touches_{};
   QWidget* pictFocus_ = nullptr;
+  bool doubleClic_ = false;
 };
 
 }  // namespace tabrelle::fenetreqt
