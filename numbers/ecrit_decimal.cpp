@@ -65,11 +65,13 @@ Texte Calculatrice::EcritDoubleChaine(double nbrd) {
   // counted on the text too, so that 9.999999999999998, written 10, has two of them.
   Positionnel p = EnPositionnel(LitChiffres(LocaleTextFromNumber(a)));
   std::string d = p.chiffres.substr(0, 9);
-  if (!ModeScientifique()) Label1[2].Visible = d.size() == 9;
 
   // Half up on the ninth digit only, as the digits stand in the text.
   std::string huit = d.substr(0, 8);
   if (d.size() == 9 && d[8] >= '5' && Incremente(huit)) ++p.entiers;
+  // Just below the limit, the 15-digit text may already round to nine integer digits.
+  if (p.entiers > 8) return u"Affichage ??";
+  if (!ModeScientifique()) Label1[2].Visible = d.size() == 9;
   const std::size_t k = static_cast<std::size_t>(p.entiers);
   const std::string_view vue(huit);
   return signe + Groupe(vue.substr(0, k), vue.substr(std::min(k, vue.size())));

@@ -12,8 +12,17 @@ namespace {
 constexpr double PlusPetit = 5e-100;         // rounds to the exponent -100
 constexpr double TropGrand = 9.99999995e99;  // rounds to the exponent 100
 
+constexpr int ExposantMax = 99;
+
+// The power of ten of the first digit as written: a carry of the eight-digit rounding moves it
+// up by one.
+int Exposant(const Chiffres& g);
+
+// Past the top, the test is on the digits as written: a value just below the limit whose
+// 15-digit text rounds up to it would otherwise show the exponent 100.
 bool HorsEchelle(double a) {
-  return std::isnan(a) || a >= TropGrand || (a > 0 && a < PlusPetit);
+  if (std::isnan(a) || a >= TropGrand || (a > 0 && a < PlusPetit)) return true;
+  return a >= 1e99 && Exposant(ChiffresSignificatifs(a)) > ExposantMax;
 }
 
 // The mantissa's digits: the first eight significant digits, half up on the ninth. When they
@@ -30,6 +39,10 @@ Mantisse Arrondit(const std::string& g) {
     m.retenue = true;
   }
   return m;
+}
+
+int Exposant(const Chiffres& g) {
+  return g.exposant + (Arrondit(g.significatifs).retenue ? 1 : 0);
 }
 
 Texte Moins() {
@@ -64,7 +77,7 @@ Texte Calculatrice::EcritExpDoubleChaine(double nbrd) {
   // The power of ten is that of the digits as written, not of the double: 0.9999999999999999
   // is written 1 and so has the exponent 0. Zero has the exponent 0.
   const Chiffres g = ChiffresSignificatifs(a);
-  const int e = g.exposant + (Arrondit(g.significatifs).retenue ? 1 : 0);
+  const int e = Exposant(g);
   const std::string chiffres = std::to_string(std::abs(e));
   Texte t = e < 0 ? Moins() : Texte();
   t.append(chiffres.begin(), chiffres.end());

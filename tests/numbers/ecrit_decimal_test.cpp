@@ -109,6 +109,9 @@ INSTANTIATE_TEST_SUITE_P(
         {0.12345678, "0,123 456 8", Vu::Montre},
         {-1234.5, "– 1 234,5", Vu::Cache},
         {-99999999.5, "Affichage ??", Vu::Garde},
+        // Its 15-digit text is 99999999.5, which rounds to nine integer digits.
+        {99999999.49999999, "Affichage ??", Vu::Garde},
+        {99999999.49, "99 999 999", Vu::Montre},
         {-4.99e-8, "0", Vu::Garde},
         {-0.0, "0", Vu::Garde},
         {Infini, "Affichage ??", Vu::Garde},

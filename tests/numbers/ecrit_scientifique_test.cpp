@@ -119,7 +119,9 @@ INSTANTIATE_TEST_SUITE_P(
         {0.3 / 3, "1", "– 1", Vu::Cache, Vu::Montre},
         {9.999999999999998, "1", "1", Vu::Cache, Vu::Montre},
         {std::nextafter(1e-99, 0.0), "1", "– 99", Vu::Cache, Vu::Montre},
-        {std::nextafter(9.99999995e99, 0.0), "1,0000000", "100", Vu::Montre, Vu::Montre},
+        // Just below the top, the digits as written round up to the exponent 100: out of range.
+        HorsEchelle(std::nextafter(9.99999995e99, 0.0)),
+        {9.9999999e99, "9,9999999", "99", Vu::Cache, Vu::Montre},
         {99999999, "9,9999999", "7", Vu::Cache, Vu::Montre},
         {123456789, "1,2345679", "8", Vu::Montre, Vu::Montre},
         {1.25, "1,25", "0", Vu::Cache, Vu::Cache},
@@ -237,7 +239,6 @@ std::vector<Reference> ValeursDeReference() {
   v.push_back({0.3 / 3, 1});
   v.push_back({0.9999999999999999, 1});
   v.push_back({9.999999999999998, 1});
-  v.push_back({std::nextafter(9.99999995e99, 0.0), 0});  // the carry gives 100 either way
   std::erase_if(v, [&](const Reference& r) { return !dansLEchelle(r); });
   return v;
 }
