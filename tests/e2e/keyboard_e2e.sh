@@ -88,7 +88,23 @@ abandonne() {
 
 # ---- the X server ----------------------------------------------------------------------------
 
-serveur_pret() { kill -0 "$XPID" 2>/dev/null && timeout 2 xdotool getdisplaygeometry; }
+# Ready, and ours: the lock file of the display holds our server's pid, so that a server that
+# another run started on the same number a moment earlier is never taken for ours.
+# Waits, at most ten seconds, for our server to accept clients. The lock file of the display
+# must hold our server's pid, so that a server that another run started on the same number a
+# moment earlier is never taken for ours.
+serveur_pret() {
+  local i
+  for ((i = 0; i < 100; i++)); do
+    kill -0 "$XPID" 2>/dev/null || return 1
+    if [ "$({ tr -d ' \n' <"/tmp/.X${DISPLAY#:}-lock"; } 2>/dev/null)" = "$XPID" ] &&
+      timeout 2 xdotool getdisplaygeometry >/dev/null 2>&1; then
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
 
 demarre_serveur() {
   local n
@@ -99,8 +115,9 @@ demarre_serveur() {
     Xvfb ":$n" -noreset -nolisten tcp -screen 0 1280x1024x24 >"$TRAVAIL/xvfb.log" 2>&1 &
     XPID=$!
     export DISPLAY=":$n"
-    attends 100 serveur_pret && return 0
+    serveur_pret && return 0
     # Another server took the number first, or this one is stuck: try the next.
+    echo "display :$n is not ours, trying the next"
     termine "$XPID"
     XPID=""
   done
