@@ -27,6 +27,7 @@ namespace tabrelle::banc {
 namespace {
 
 constexpr int Tours = 15;
+constexpr int NombreTouchesMemoire = 100'000;
 constexpr int DelaiSecondes = 120;
 
 std::int64_t MaintenantNs() {
@@ -174,19 +175,22 @@ void MemoireCrete(benchmark::State& state, const std::string& programme) {
     state.SkipWithError((programme + " was not built").c_str());
     return;
   }
-  double hwm = 0, rss = 0;
+  double hwm = 0, rss = 0, ns = 0;
   for (auto _ : state) {
-    const Resultat r = Lance(chemin, "offscreen", {"--touches", "100000"});
+    const Resultat r =
+        Lance(chemin, "offscreen", {"--touches", std::to_string(NombreTouchesMemoire)});
     if (!r.erreur.empty() || !r.cles.count("hwm_kio") || !r.cles.count("touches_ns")) {
       state.SkipWithError(r.erreur.empty() ? "no peak memory reported" : r.erreur.c_str());
       return;
     }
-    state.SetIterationTime(r.cles.at("touches_ns") / 1e9);
+    ns = r.cles.at("touches_ns");
+    state.SetIterationTime(ns / 1e9);
     hwm = r.cles.at("hwm_kio");
     rss = r.cles.at("rss_kio");
   }
   state.counters["hwm_kio"] = hwm;
   state.counters["rss_kio"] = rss;
+  state.counters["us_par_touche"] = ns / 1e3 / NombreTouchesMemoire;
 }
 
 }  // namespace

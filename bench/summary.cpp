@@ -107,9 +107,12 @@ int ImprimeCibles(const Collecteur& col, std::ostream& out) {
     out << tampon;
   }
   const auto* crete = col.Trouve("MemoireCrete/tabrelle");
-  const double hwm = Compteur(crete, "hwm_kio");
-  out << "  peak memory (VmHWM) after 100 000 keys: "
-      << (hwm > 0 ? Format("%.1f MiB", hwm / 1024) : std::string("not measured")) << "\n";
+  const double hwm = Compteur(crete, "hwm_kio"), repos = Compteur(crete, "rss_kio");
+  out << "  peak memory (VmHWM) after 100 000 keys on the window: "
+      << (hwm > 0 ? Format("%.1f MiB (%.1f MiB idle before them, %.0f us a key)", hwm / 1024,
+                           repos / 1024, Compteur(crete, "us_par_touche"))
+                  : std::string("not measured"))
+      << "\n";
   return manquees;
 }
 
