@@ -83,30 +83,36 @@ TEST_F(Capture, LongScrolledSequence) {
   Ecrit("06-longue-sequence-defilee");
 }
 
+TEST_F(Capture, RootPiAndInverseFunction) {
+  pilote.Tape(u"Ö2×p+C0,5–3²=");
+  EXPECT_FALSE(pilote.Touche(34)->isVisible());
+  Ecrit("07-fonctions");
+}
+
 TEST_F(Capture, ConstantCalculation) {
   pilote.Tape(u"3××4=");
   EXPECT_TRUE(pilote.Calcul().ModeConstant);
   pilote.Tape(u"5=");
   EXPECT_EQ(Affiche("LblEcran_0"), "15");
-  Ecrit("07-constante");
+  Ecrit("08-constante");
 }
 
 TEST_F(Capture, MemoryAndRefusal) {
   pilote.Tape(u"12,5m+r");
   pilote.Tape(u"5");  // refused after RM
   EXPECT_TRUE(pilote.Etiquette("Label1_1")->isVisible());
-  Ecrit("08-memoire-refus");
+  Ecrit("09-memoire-refus");
 }
 
 TEST_F(Capture, HelpPanel) {
   Relache(Qt::Key_F1, QString());
   EXPECT_TRUE(pilote.Etiquette("Aide")->isVisible());
-  Ecrit("09-aide");
+  Ecrit("10-aide");
 }
 
 TEST_F(Capture, RootKeyHeldDown) {
   QTest::mousePress(pilote.Touche(5), Qt::LeftButton);
-  Ecrit("10-racine-enfoncee");
+  Ecrit("11-racine-enfoncee");
   QTest::mouseRelease(pilote.Touche(5), Qt::LeftButton);
   EXPECT_EQ(pilote.Calcul().Sequence, u"Ö");
 }

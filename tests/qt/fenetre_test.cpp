@@ -2,6 +2,7 @@
 // what the logic computed.
 #include <QClipboard>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -298,6 +299,27 @@ TEST_F(Fenetre, AnEventThatChangesNothingRepaintsNothing) {
   pilote.CliqueSur(pilote.Panneau(0));
   QCoreApplication::processEvents();
   EXPECT_EQ(compteur.peintures, 0);
+}
+
+TEST(PanneauSequence, ARaisedRootSignKeepsItsTop) {
+  // The root sign as the sequence display prints it: Symbol 12, raised by 75 twips.
+  const Impression racine{u"√", {u"Symbol", 12}, 0x000000, 0, -75};
+  PanneauQt panneau(Qt::white, nullptr);
+  panneau.resize(134, 32);
+  panneau.Dessine({racine});
+  const QImage image = panneau.grab().toImage();
+  int haut = -1, bas = -1;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qGray(image.pixel(x, y)) < 128) {
+        if (haut < 0) haut = y;
+        bas = y;
+      }
+  ASSERT_GE(haut, 0);
+  const QFont police = PoliceEcran(racine.Font, panneau);
+  const double hauteur = QFontMetricsF(police).tightBoundingRect("√").height();
+  // All of it shows: nothing was cut off above the panel.
+  EXPECT_GE(bas - haut + 2, hauteur);
 }
 
 TEST_F(Fenetre, TheFocusHolderIsOutOfSight) {

@@ -31,7 +31,13 @@ void PanneauQt::paintEvent(QPaintEvent*) {
     p.setFont(police);
     p.setPen(CouleurQt(i.ForeColor));
     const QFontMetricsF m(police, this);
-    p.drawText(QPointF(i.CurrentX / t, i.CurrentY / t + m.ascent()), TexteQt(i.Text));
+    const QString texte = TexteQt(i.Text);
+    double ligne = i.CurrentY / t + m.ascent();
+    // The raised signs are placed for the Symbol font; the root sign that stands in for it is
+    // taller and would lose its top: no ink goes above the panel.
+    const double encre = ligne + m.tightBoundingRect(texte).top();
+    if (encre < 0) ligne -= encre;
+    p.drawText(QPointF(i.CurrentX / t, ligne), texte);
   }
 }
 
