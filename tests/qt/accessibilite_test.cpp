@@ -232,9 +232,13 @@ TEST_F(Ecoute, ResultAnnouncedEvenWhenItRepeats) {
   QAccessibleInterface* i = QAccessible::queryAccessibleInterface(&panneau);
   EXPECT_EQ(i->text(QAccessible::Name), QStringLiteral("12"));
   EXPECT_EQ(i->text(QAccessible::Description), QStringLiteral("12"));
-  int valeurs = 0;
-  for (const Evenement& e : evenements)
-    if (e.objet == &panneau && e.type == QAccessible::ValueChanged && e.valeur == "12") ++valeurs;
+  int noms = 0, valeurs = 0;
+  for (const Evenement& e : evenements) {
+    if (e.objet != &panneau) continue;
+    if (e.type == QAccessible::NameChanged && e.nom == "12") ++noms;
+    if (e.type == QAccessible::ValueChanged && e.valeur == "12") ++valeurs;
+  }
+  EXPECT_EQ(noms, 2);
   EXPECT_EQ(valeurs, 2);
 }
 

@@ -73,9 +73,14 @@ QString DescriptionTouche(int index) {
 
 void AnnonceResultat(QWidget* panneau, const QString& texte) {
   if (panneau == nullptr) return;
-  // setAccessibleName sends NameChanged only when the text differs; the value event below
-  // goes out every time, so that a repeated result is read again.
-  panneau->setAccessibleName(texte);
+  // setAccessibleName announces only a new text; a repeated result is announced all the same,
+  // so that every call is heard once.
+  if (panneau->accessibleName() == texte) {
+    QAccessibleEvent nom(panneau, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&nom);
+  } else {
+    panneau->setAccessibleName(texte);
+  }
   panneau->setAccessibleDescription(texte);
   QAccessibleValueChangeEvent valeur(panneau, texte);
   QAccessible::updateAccessibility(&valeur);
