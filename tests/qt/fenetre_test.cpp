@@ -280,8 +280,15 @@ TEST_F(Fenetre, KeyReleasesReachTheLogicWhateverHoldsTheFocus) {
 TEST_F(Fenetre, CopyPutsTheValueOnTheClipboard) {
   pilote.Tape(u"2+3×4=");
   QGuiApplication::clipboard()->clear();
-  QKeyEvent e(QEvent::KeyRelease, Qt::Key_C, Qt::ControlModifier, "\x03");
-  QApplication::sendEvent(pilote.Controle("PictFocus"), &e);
+  auto copie = [&] {
+    QKeyEvent e(QEvent::KeyRelease, Qt::Key_C, Qt::ControlModifier, "\x03");
+    QApplication::sendEvent(pilote.Controle("PictFocus"), &e);
+  };
+  copie();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "14");
+  // Another program took the clipboard; the same value copied again goes out again.
+  QGuiApplication::clipboard()->setText("autre");
+  copie();
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "14");
 }
 
