@@ -73,7 +73,7 @@ FenetreTabrelle::FenetreTabrelle(std::optional<EcranSysteme> ecran, QWidget* par
 }
 
 FenetreTabrelle::~FenetreTabrelle() {
-  qApp->removeEventFilter(this);
+  if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(this);
 }
 
 void FenetreTabrelle::Construit() {
