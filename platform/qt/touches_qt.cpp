@@ -21,7 +21,8 @@ struct Caractere {
 
 // The main block's characters as the French AZERTY keyboard types them. Typing a character
 // on any layout thus does what that character does on the French keyboard. Characters whose
-// French key the table ignores ("!", "$", "ù", "²"...) are left out: nothing is sent for them.
+// French key the table ignores ("!", "$", "ù", "²"...) are left out: they get a code that no
+// row of the table names.
 constexpr auto Caracteres = std::to_array<Caractere>({
     {u'à', 48, false},  {u'&', 49, false}, {u'é', 50, false},  {u'"', 51, false},
     {u'\'', 52, false}, {u'(', 53, false}, {u'-', 54, false},  {u'è', 55, false},
@@ -48,7 +49,19 @@ constexpr auto Cles = std::to_array<Cle>({
     {Qt::Key_PageUp, 33},
     {Qt::Key_PageDown, 34},
     {Qt::Key_F1, 112},
+    {Qt::Key_Tab, 9},
+    {Qt::Key_Control, 17},
+    {Qt::Key_Alt, 18},
+    {Qt::Key_Space, 32},
+    {Qt::Key_Left, 37},
+    {Qt::Key_Up, 38},
+    {Qt::Key_Right, 39},
+    {Qt::Key_Down, 40},
+    {Qt::Key_Delete, 46},
 });
+
+// Any other key: a code no row of the table names. Its release still closes the help panel.
+constexpr int AutreTouche = 255;
 
 constexpr auto PaveNumerique = std::to_array<Cle>({
     {Qt::Key_0, 96},
@@ -104,20 +117,19 @@ std::optional<CodeTouche> Traduit(const QKeyEvent& evenement) {
 
   if (evenement.modifiers().testFlag(Qt::KeypadModifier)) {
     const auto code = Cherche(PaveNumerique, cle);
-    if (code) return CodeTouche{*code, bits};
-    return std::nullopt;
+    return CodeTouche{code.value_or(AutreTouche), bits};
   }
   if (const auto code = Cherche(Cles, cle)) return CodeTouche{*code, bits};
   // Letters by the key: with Ctrl the text is a control code, and Shift is as held.
   if (cle >= Qt::Key_A && cle <= Qt::Key_Z) return CodeTouche{cle - Qt::Key_A + 65, bits};
 
   const auto c = CaractereTape(evenement);
-  if (!c) return std::nullopt;
+  if (!c) return CodeTouche{AutreTouche, bits};
   for (const Caractere& l : Caracteres) {
     // Shift is what the French keyboard needs for the character, not what was held.
     if (l.c == *c) return CodeTouche{l.KeyCode, (bits & ~BitShift) | (l.Shift ? BitShift : 0)};
   }
-  return std::nullopt;
+  return CodeTouche{AutreTouche, bits};
 }
 
 }  // namespace tabrelle::clavierqt

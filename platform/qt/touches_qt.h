@@ -13,7 +13,8 @@ struct CodeTouche {
   bool operator==(const CodeTouche&) const = default;
 };
 
-// The code and modifiers of a released key, or nothing for a key the table cannot name.
+// The code and modifiers of a released key. A key the table does not name gets a code that no
+// row matches, so that its release still closes the help panel.
 // Printable keys are translated by the character they type, as the French layout would give
 // it; the numeric keypad, F1, Enter, Backspace, Page Up/Down, Escape and Shift by their key.
 std::optional<CodeTouche> Traduit(const QKeyEvent& evenement);

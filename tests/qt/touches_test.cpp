@@ -35,7 +35,8 @@ Effet T(int index) {
   return {Action::Touche, index};
 }
 const Effet Aide{Action::OuvrirAide};
-const std::optional<CodeTouche> Rien;
+// A key no row of the table names.
+constexpr int Autre = 255;
 const std::optional<Effet> SansEffet;
 
 void Verifie(const std::vector<Cas>& cas) {
@@ -74,8 +75,8 @@ TEST(Traduit, FrenchLayout) {
       {"full stop", Qt::Key_Period, Maj, u".", {{190, 1}}, T(31)},
       {":", Qt::Key_Colon, Aucun, u":", {{191, 0}}, SansEffet},
       {"/", Qt::Key_Slash, Maj, u"/", {{191, 1}}, T(24)},
-      {"! sends nothing", Qt::Key_Exclam, Aucun, u"!", Rien, SansEffet},
-      {"$ sends nothing", Qt::Key_Dollar, Aucun, u"$", Rien, SansEffet},
+      {"! does nothing", Qt::Key_Exclam, Aucun, u"!", {{Autre, 0}}, SansEffet},
+      {"$ does nothing", Qt::Key_Dollar, Aucun, u"$", {{Autre, 0}}, SansEffet},
       {"A", Qt::Key_A, Aucun, u"a", {{65, 0}}, Effet{Action::Reponse}},
       {"M", Qt::Key_M, Aucun, u"m", {{77, 0}}, T(0)},
       {"Alt+M", Qt::Key_M, Alt, u"m", {{77, 4}}, T(1)},
@@ -100,7 +101,7 @@ TEST(Traduit, FrenchLayout) {
       {"keypad decimal as ,", Qt::Key_Comma, Pave, u",", {{110, 0}}, T(31)},
       {"keypad /", Qt::Key_Slash, Pave, u"/", {{111, 0}}, T(24)},
       {"keypad Enter", Qt::Key_Enter, Pave, u"\r", {{13, 0}}, T(33)},
-      {"keypad 7 without Num Lock", Qt::Key_Home, Pave, u"", Rien, SansEffet},
+      {"keypad 7 without Num Lock", Qt::Key_Home, Pave, u"", {{Autre, 0}}, SansEffet},
       {"Return", Qt::Key_Return, Aucun, u"\r", {{13, 0}}, T(33)},
       {"Shift+Return", Qt::Key_Return, Maj, u"\r", {{13, 1}}, SansEffet},
       {"Backspace", Qt::Key_Backspace, Aucun, u"\b", {{8, 0}}, T(3)},
@@ -110,8 +111,8 @@ TEST(Traduit, FrenchLayout) {
       {"Escape", Qt::Key_Escape, Aucun, u"\x1b", {{27, 0}}, SansEffet},
       // Qt drops a modifier key's own bit from its release, as the table expects.
       {"Shift released", Qt::Key_Shift, Maj, u"", {{16, 0}}, SansEffet},
-      {"Ctrl released", Qt::Key_Control, Ctrl, u"", Rien, SansEffet},
-      {"space", Qt::Key_Space, Aucun, u" ", Rien, SansEffet},
+      {"Ctrl released", Qt::Key_Control, Ctrl, u"", {{17, 0}}, SansEffet},
+      {"space", Qt::Key_Space, Aucun, u" ", {{32, 0}}, SansEffet},
   });
 }
 
@@ -133,9 +134,9 @@ TEST(Traduit, UsLayout) {
       {"Shift+- is _", Qt::Key_Underscore, Maj, u"_", {{56, 0}}, SansEffet},
       {",", Qt::Key_Comma, Aucun, u",", {{188, 0}}, T(31)},
       {".", Qt::Key_Period, Aucun, u".", {{190, 1}}, T(31)},
-      {"Shift+1 is !", Qt::Key_Exclam, Maj, u"!", Rien, SansEffet},
+      {"Shift+1 is !", Qt::Key_Exclam, Maj, u"!", {{Autre, 1}}, SansEffet},
       {"Shift+7 is &", Qt::Key_Ampersand, Maj, u"&", {{49, 0}}, SansEffet},
-      {"Shift+6 is ^", Qt::Key_AsciiCircum, Maj, u"^", Rien, SansEffet},
+      {"Shift+6 is ^", Qt::Key_AsciiCircum, Maj, u"^", {{Autre, 1}}, SansEffet},
       {"Shift+A", Qt::Key_A, Maj, u"A", {{65, 1}}, Effet{Action::Reponse}},
       {"Ctrl+C", Qt::Key_C, Ctrl, u"\x03", {{67, 2}}, Effet{Action::Copie}},
       {"Alt+T", Qt::Key_T, Alt, u"t", {{84, 4}}, T(14)},
