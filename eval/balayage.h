@@ -2,6 +2,7 @@
 // being evaluated and the colour state that the operators, the powers and "=" leave.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 
 #include "core/calculatrice.h"
@@ -11,6 +12,8 @@ namespace tabrelle::evaluation {
 enum class EtatResultat { Valeur, Partiel, Resultat };
 
 struct Balayage {
+  explicit Balayage(Calculatrice& calc) : c(calc) {}
+
   Calculatrice& c;
   int position = 0;      // 1-based position of the token being evaluated
   bool dernier = false;  // the token is the last character of the sequence
@@ -20,12 +23,36 @@ struct Balayage {
   bool soustractionApresDebut = false;  // the first "–" stands after position 1
   bool contientAddition = false;
   bool arrete = false;  // the sequence cannot be evaluated further
+  // The display texts of this value are still to be written (ecriture.cpp).
+  bool texteEnAttente = false;
+  bool seulSigne = false;  // its texts have been replaced since; it owes only the sign
+  double valeurEnAttente = 0;
+  // The number whose digits are being scanned (operands.cpp).
+  struct Nombre {
+    int position = -1;      // of its last digit or comma; none yet
+    bool exposant = false;  // the digits are those of an exponent
+    bool tape = false;      // only typed characters, after an optional sign
+    bool virgule = false;
+    bool chiffre = false;  // it has a digit
+  } nombre;
 };
 
 // Evaluates c.Sequence from its first token without drawing anything: the memory and answer
 // brought back to where the calculation started, the reset, the scan and the colour of the
 // result. ExécuteSéquence draws afterwards. The sequence must not be empty.
 void Evalue(Calculatrice& c);
+
+// ---- ecriture.cpp --------------------------------------------------------------------------
+// ActualiseValeursaffichées for the scan: the texts of Valeur, written now or when needed.
+void EcritValeur(Balayage& b);
+// Writes what waits; called before anything that reads or replaces the texts, and at the end.
+void EcritEnAttente(Balayage& b);
+// The scan is about to write the three texts itself: what waits owes only its sign.
+void TextesRemplaces(Balayage& b);
+// CalculerFinSaisieExposant through EcritValeur.
+void FinitExposant(Balayage& b);
+// Writes an error message where the result panel shows it, after what waits.
+void SignaleErreur(Balayage& b, const Texte& message);
 
 // ---- operators.cpp -------------------------------------------------------------------------
 void EtapeAddition(Balayage& b, char operateur);  // "+" and "–" ('+' or '-')
@@ -37,8 +64,7 @@ void EtapeEgal(Balayage& b);
 void ArreteSurErreur(Balayage& b, const Texte& message);
 
 // ---- operands.cpp --------------------------------------------------------------------------
-// `suivi` is the character after the token, or 0 at the end of the sequence.
-void EtapeChiffre(Balayage& b, char16_t jeton, char16_t suivi);
+void EtapeChiffre(Balayage& b, char16_t jeton);
 void EtapeExposant(Balayage& b);
 void EtapeSigne(Balayage& b);
 void EtapePi(Balayage& b);
@@ -49,10 +75,16 @@ void EtapeMPlus(Balayage& b);
 void EtapePuissance(Balayage& b, int exposant);
 void EtapeEgalConstant(Balayage& b);
 
+// The typed number: the power of ten first, then the mantissa.
+inline double AppliqueExposant(double exposant, double mantisse) {
+  return std::pow(10.0, exposant) * mantisse;
+}
+
 // The plain text of a double, without the blank in front of positive values.
 Texte TexteNombre(double x);
 
-// Writes an error message where the result panel shows it.
+// Writes an error message where the result panel shows it; the procedures of the functions
+// use it directly.
 void SignaleErreur(Calculatrice& c, const Texte& message);
 
 // ---- functions.cpp -------------------------------------------------------------------------

@@ -46,7 +46,7 @@ bool EstChiffre(char16_t t) {
   return t >= u'0' && t <= u'9';
 }
 
-void EtapeJeton(Balayage& b, char16_t t, char16_t suivi) {
+void EtapeJeton(Balayage& b, char16_t t) {
   Calculatrice& c = b.c;
   switch (t) {
     case jeton::Ans:
@@ -102,7 +102,7 @@ void EtapeJeton(Balayage& b, char16_t t, char16_t suivi) {
       return;
     default:
       if (EstChiffre(t) || t == jeton::Virgule)
-        EtapeChiffre(b, t, suivi);
+        EtapeChiffre(b, t);
       else
         EtapeFonction(b, t);  // any other character, the prefix's blanks, is skipped
   }
@@ -131,10 +131,12 @@ void Evalue(Calculatrice& c) {
     b.position = static_cast<int>(i);
     b.dernier = i == s.size();
     if (!c.SaisieEnCours && !c.SaisieExposant) c.SaisieNombre.clear();
-    EtapeJeton(b, s[i - 1], b.dernier ? u'\0' : s[i]);
+    EtapeJeton(b, s[i - 1]);
     if (c.SaisieExposant && c.ExposantAttendu && !c.SaisieNombre.empty() && c.SaisieNombre != u"-")
       c.ExposantAttendu = false;
   }
+
+  EcritEnAttente(b);
 
   const std::uint32_t couleur = Couleur(b);
   for (Etiquette& e : c.LblEcran)

@@ -11,14 +11,6 @@ namespace tabrelle {
 
 namespace evaluation {
 
-namespace {
-
-bool ContinueNombre(char16_t t) {
-  return (t >= u'0' && t <= u'9') || t == jeton::Virgule;
-}
-
-}  // namespace
-
 Texte TexteNombre(double x) {
   Texte t = TextFromNumber(x);
   if (!t.empty() && t.front() == u' ') t.erase(0, 1);
@@ -31,26 +23,41 @@ void SignaleErreur(Calculatrice& c, const Texte& message) {
   c.ChaineMantisse = message;
 }
 
-void EtapeChiffre(Balayage& b, char16_t jeton, char16_t suivi) {
+void EtapeChiffre(Balayage& b, char16_t jeton) {
   Calculatrice& c = b.c;
-  c.SaisieNombre.push_back(jeton == jeton::Virgule ? u'.' : jeton);
-  if (c.ExposantAttendu || c.SaisieExposant) {
+  const bool exposant = c.ExposantAttendu || c.SaisieExposant;
+  const bool virgule = jeton == jeton::Virgule;
+  Balayage::Nombre& n = b.nombre;
+  // The digit before, of the same number: SaisieNombre has only grown by this character since.
+  const bool suite = n.position == b.position - 1 && n.exposant == exposant;
+  if (!suite) n = {.tape = c.SaisieNombre.empty() || c.SaisieNombre == u"-"};
+  // A typed number keeps its value when it grows by a comma, by a zero after its comma, or
+  // past the largest double: reading it again would only cost, a long number quadratically.
+  const bool inchangee = suite && n.tape && n.chiffre &&
+                         (virgule || (jeton == u'0' && n.virgule) || std::isinf(c.Valeur));
+  n.position = b.position;
+  n.exposant = exposant;
+  n.virgule = n.virgule || virgule;
+  n.chiffre = n.chiffre || !virgule;
+
+  c.SaisieNombre.push_back(virgule ? u'.' : jeton);
+  if (exposant) {
     // A digit of the exponent: the panel shows it as typed.
     c.SaisieEnCours = false;
     c.SaisieExposant = true;
-    c.Valeur = LitValeur(c.SaisieNombre);
+    if (!inchangee) c.Valeur = LitValeur(c.SaisieNombre);
     return;
   }
   c.SaisieEnCours = true;
-  // The next digit of the same number replaces the value and its texts: reading the number
-  // only at its last digit keeps a long number linear.
-  if (ContinueNombre(suivi)) return;
+  // The same value again: its texts are written already, or wait to be.
+  if (inchangee) return;
   c.Valeur = LitValeur(c.SaisieNombre);
-  c.ActualiseValeursaffichées();
+  EcritValeur(b);
 }
 
 void EtapeExposant(Balayage& b) {
   Calculatrice& c = b.c;
+  EcritEnAttente(b);
   c.ActualiseValeursaffichées();
   // The mantissa label shows the mantissa in decimal writing while the exponent is typed.
   c.LblEcran[1].Caption = c.ChaineDecimale;
@@ -78,20 +85,21 @@ void EtapePi(Balayage& b) {
   c.SaisieEnCours = true;
   c.SaisieNombre = TexteNombre(c.Pi * k);
   c.Valeur = c.Pi * k;
-  c.ActualiseValeursaffichées();
+  EcritValeur(b);
 }
 
 void EtapeAns(Balayage& b) {
   Calculatrice& c = b.c;
   c.Valeur = c.Reponse;
   c.SaisieNombre = TexteNombre(c.Reponse);
-  c.ActualiseValeursaffichées();
+  EcritValeur(b);
   c.SaisieEnCours = true;
 }
 
 // The memory's own texts are shown as they were stored, not written again.
 void EtapeRappelMemoire(Balayage& b) {
   Calculatrice& c = b.c;
+  EcritEnAttente(b);
   c.Valeur = c.Memoire;
   c.SaisieNombre = TexteNombre(c.Memoire);
   c.ChaineDecimale = c.MemoireDecimale;
@@ -102,7 +110,8 @@ void EtapeRappelMemoire(Balayage& b) {
 
 void EtapeMin(Balayage& b) {
   Calculatrice& c = b.c;
-  if (c.SaisieExposant) c.CalculerFinSaisieExposant();
+  if (c.SaisieExposant) FinitExposant(b);
+  EcritEnAttente(b);
   c.MemoireDecimale = c.ChaineDecimale;
   c.MemoireMantisse = c.ChaineMantisse;
   c.MemoireExposant = c.ChaineExposant;
@@ -113,7 +122,8 @@ void EtapeMin(Balayage& b) {
 
 void EtapeMPlus(Balayage& b) {
   Calculatrice& c = b.c;
-  if (c.SaisieExposant) c.CalculerFinSaisieExposant();
+  if (c.SaisieExposant) FinitExposant(b);
+  EcritEnAttente(b);
   c.Memoire = c.Valeur + c.Memoire;
   c.MemoireDecimale = c.EcritDoubleChaine(c.Memoire);
   c.MemoireMantisse = c.EcritScientDoubleChaine(c.Memoire);
@@ -128,7 +138,7 @@ void EtapePuissance(Balayage& b, int exposant) {
   c.SaisieEnCours = true;
   c.SaisieNombre = TexteNombre(v);
   c.Valeur = v;
-  c.ActualiseValeursaffichées();
+  EcritValeur(b);
   b.etat = b.dernier && c.OperateurNiveau[c.Niveau] != '\0' ? EtatResultat::Partiel
                                                             : EtatResultat::Valeur;
 }
@@ -149,7 +159,7 @@ void EtapeEgalConstant(Balayage& b) {
       // A zero constant fails in the prefix already; this holds for a sequence set from
       // outside the keys too.
       if (c.Constante == 0) {
-        SignaleErreur(c, u"Division ??");
+        SignaleErreur(b, u"Division ??");
         ecrit = false;
       } else {
         c.Valeur = c.Valeur / c.Constante;
@@ -158,7 +168,7 @@ void EtapeEgalConstant(Balayage& b) {
     default:
       break;
   }
-  if (ecrit) c.ActualiseValeursaffichées();
+  if (ecrit) EcritValeur(b);
   c.SaisieEnCours = false;
   c.Reponse = c.Valeur;
 }
@@ -166,8 +176,7 @@ void EtapeEgalConstant(Balayage& b) {
 }  // namespace evaluation
 
 void Calculatrice::CalculerFinSaisieExposant() {
-  // The power first, then the mantissa.
-  Valeur = std::pow(10.0, Valeur) * MantisseSaisie;
+  Valeur = evaluation::AppliqueExposant(Valeur, MantisseSaisie);
   ActualiseValeursaffichées();
   SaisieExposant = false;
 }

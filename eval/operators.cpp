@@ -6,19 +6,20 @@ namespace tabrelle::evaluation {
 
 namespace {
 
-void ErreurDivision(Calculatrice& c) {
-  SignaleErreur(c, u"Division ??");
+void ErreurDivision(Balayage& b) {
+  SignaleErreur(b, u"Division ??");
 }
 
 // The operand has ended: its exponent is applied, then the functions waiting for it.
 void TermineOperande(Balayage& b) {
-  if (b.c.SaisieExposant) b.c.CalculerFinSaisieExposant();
+  if (b.c.SaisieExposant) FinitExposant(b);
   AppliqueFonctionsEnAttente(b);
 }
 
 // Valeur is the right operand of the level's waiting operator; the term it ends goes into the
 // sum.
-void ReplieSomme(Calculatrice& c) {
+void ReplieSomme(Balayage& b) {
+  Calculatrice& c = b.c;
   const int n = c.Niveau;
   double& somme = c.SommeNiveau[n];
   double& produit = c.ProduitNiveau[n];
@@ -32,7 +33,7 @@ void ReplieSomme(Calculatrice& c) {
       break;
     case '/':
       if (c.Valeur == 0) {
-        ErreurDivision(c);
+        ErreurDivision(b);
         break;
       }
       produit /= c.Valeur;
@@ -44,7 +45,8 @@ void ReplieSomme(Calculatrice& c) {
 }
 
 // Valeur goes into the term being built; after "–" the term carries the sign.
-void ReplieProduit(Calculatrice& c) {
+void ReplieProduit(Balayage& b) {
+  Calculatrice& c = b.c;
   const int n = c.Niveau;
   double& produit = c.ProduitNiveau[n];
   switch (c.OperateurNiveau[n]) {
@@ -53,7 +55,7 @@ void ReplieProduit(Calculatrice& c) {
       break;
     case '/':
       if (c.Valeur == 0) {
-        ErreurDivision(c);
+        ErreurDivision(b);
         break;
       }
       produit /= c.Valeur;
@@ -67,7 +69,7 @@ void ReplieProduit(Calculatrice& c) {
 
 void ArreteSurErreur(Balayage& b, const Texte& message) {
   Calculatrice& c = b.c;
-  SignaleErreur(c, message);
+  SignaleErreur(b, message);
   // Nothing is being typed any more, so that the panel shows the message.
   c.SaisieEnCours = false;
   c.SaisieExposant = false;
@@ -80,7 +82,7 @@ void EtapeAddition(Balayage& b, char operateur) {
   TermineOperande(b);
   const int n = c.Niveau;
   const char attente = c.OperateurNiveau[n];
-  ReplieSomme(c);
+  ReplieSomme(b);
   c.SaisieEnCours = false;
   if (c.Erreur) return;
 
@@ -90,7 +92,7 @@ void EtapeAddition(Balayage& b, char operateur) {
   // A subtraction with nothing before it negates: the panel then shows only a part.
   const bool partiel = c.Valeur != c.SommeNiveau[n] || (operateur == '-' && attente == '\0');
   b.etat = b.dernier && partiel ? EtatResultat::Partiel : EtatResultat::Valeur;
-  c.ActualiseValeursaffichées();
+  EcritValeur(b);
   c.OperateurNiveau[n] = operateur;
   c.SaisieNombre.clear();
 }
@@ -98,7 +100,7 @@ void EtapeAddition(Balayage& b, char operateur) {
 void EtapeProduit(Balayage& b, char operateur) {
   Calculatrice& c = b.c;
   TermineOperande(b);
-  ReplieProduit(c);
+  ReplieProduit(b);
   if (c.Erreur) {
     c.SaisieEnCours = false;
     return;
@@ -106,7 +108,7 @@ void EtapeProduit(Balayage& b, char operateur) {
 
   const int n = c.Niveau;
   c.Valeur = c.ProduitNiveau[n];
-  c.ActualiseValeursaffichées();
+  EcritValeur(b);
   const bool autreTerme = b.soustractionApresDebut || b.contientAddition;
   b.etat = b.dernier && c.Valeur != c.SommeNiveau[n] && autreTerme ? EtatResultat::Partiel
                                                                    : EtatResultat::Valeur;
@@ -126,7 +128,7 @@ void EtapeOuvrante(Balayage& b) {
   c.ProduitNiveau[n] = 1;
   c.OperateurNiveau[n] = '\0';
   c.Valeur = 0;
-  c.ActualiseValeursaffichées();
+  EcritValeur(b);
   c.SaisieNombre.clear();
   c.SaisieEnCours = true;
 }
@@ -138,30 +140,30 @@ void EtapeFermante(Balayage& b) {
     return;
   }
   TermineOperande(b);
-  ReplieSomme(c);
+  ReplieSomme(b);
   c.SaisieEnCours = false;
   c.SaisieNombre.clear();
   if (c.Erreur) return;
   // The parenthesis becomes the operand of the enclosing level.
   c.Valeur = c.SommeNiveau[c.Niveau];
-  c.ActualiseValeursaffichées();
+  EcritValeur(b);
   --c.Niveau;
 }
 
 void EtapeEgal(Balayage& b) {
   Calculatrice& c = b.c;
   b.etat = EtatResultat::Resultat;
-  if (c.SaisieExposant) c.CalculerFinSaisieExposant();
+  if (c.SaisieExposant) FinitExposant(b);
   // Every level still open is closed in turn.
   while (c.Niveau >= 0) {
     AppliqueFonctionsEnAttente(b);
-    ReplieSomme(c);
+    ReplieSomme(b);
     if (c.Erreur) break;
     c.Valeur = c.SommeNiveau[c.Niveau];
     --c.Niveau;
   }
   c.Niveau = 0;
-  if (!c.Erreur) c.ActualiseValeursaffichées();
+  if (!c.Erreur) EcritValeur(b);
   c.SaisieEnCours = false;
   c.Reponse = c.Valeur;
   // Only Min and M+ may follow; a calculation that goes on after them starts from the result

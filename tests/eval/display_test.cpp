@@ -67,6 +67,21 @@ TEST(Affichage, ShowsTheApproximationSignForDroppedDigitsOnly) {
   EXPECT_FALSE(calc.c.Label1[2].Visible);
 }
 
+// A number too large for decimal writing keeps the sign that its own first digits set.
+TEST(Affichage, KeepsTheSignOfTheLastValueThatSetIt) {
+  Calculette calc;
+  calc.Touches(u"2p+123456789=");
+  EXPECT_EQ(Utf8(calc.c.ChaineDecimale), "Affichage ??");
+  EXPECT_FALSE(calc.c.Label1[2].Visible) << "set by 12345678, kept since";
+
+  // A function token writes "0" without touching the sign that 2π set before it.
+  calc.Touches(u"#");
+  calc.Evalue(u"2p+cm");
+  EXPECT_EQ(Utf8(calc.c.ChaineDecimale), "0");
+  EXPECT_EQ(Utf8(calc.c.MemoireDecimale), "0");
+  EXPECT_TRUE(calc.c.Label1[2].Visible);
+}
+
 // Min and M+ light the memory indicator; an evaluation without them shows it as it was.
 TEST(Affichage, ShowsTheMemoryIndicatorAsTheCalculationLeavesIt) {
   Calculette calc;

@@ -99,6 +99,17 @@ INSTANTIATE_TEST_SUITE_P(
                       Cas{"blanc_ignore", S, u"2 +3=", 5, 5, BleuSombre}),
     [](const auto& info) { return std::string(info.param.nom); });
 
+// Every digit counts, however the number grows.
+INSTANTIATE_TEST_SUITE_P(Nombres, EvaluationTest,
+                         ::testing::Values(Cas{"zero_apres_virgule", K, u"12,305", 12.305, 0, Bleu},
+                                           Cas{"zeros_en_tete", K, u"0,00000012", 1.2e-7, 0, Bleu},
+                                           Cas{"zeros_finals", K, u"7,500=", 7.5, 7.5, BleuSombre},
+                                           Cas{"entier_puis_virgule", K, u"40,", 40, 0, Bleu},
+                                           Cas{"deux_virgules", S, u"1,,5", 1, 0, Bleu},
+                                           Cas{"argument_negatif", S, u"c-0,05", -0.05, 0, Bleu},
+                                           Cas{"exposant_long", S, u"2X-0012", -12, 0, Bleu}),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
 // Sequences the keys never build; the levels must hold.
 INSTANTIATE_TEST_SUITE_P(
     Niveaux, EvaluationTest,
@@ -181,6 +192,26 @@ TEST(EvaluationSaisie, KeepsTheTypedTextAndTheEntryFlags) {
   calc.Evalue(u"2+");
   EXPECT_TRUE(calc.c.SaisieNombre.empty());
   EXPECT_FALSE(calc.c.SaisieEnCours);
+}
+
+TEST(EvaluationSaisie, ReadsANumberPastTheLargestDouble) {
+  Calculette calc;
+  calc.Evalue(std::u16string(400, u'7'));
+  EXPECT_TRUE(std::isinf(calc.c.Valeur));
+  EXPECT_TRUE(calc.c.Erreur);
+  EXPECT_EQ(Utf8(calc.c.ChaineMantisse), "Affichage ??");
+  calc.Evalue(std::u16string(400, u'7') + u"+");
+  EXPECT_TRUE(std::isinf(calc.c.SommeNiveau[0]));
+}
+
+// Digits after Ans (a sequence the keys never build) go on the text of the answer: 6.4E-18
+// becomes 6.4E-182, too small for scientific writing, before 6.4E-1823 reads as 0.
+TEST(EvaluationSaisie, ReadsDigitsAfterAComputedTextWithIt) {
+  Calculette calc;
+  calc.c.Depart.Reponse = 6.4e-18;
+  calc.Evalue(u"A23");
+  EXPECT_EQ(calc.c.Valeur, 0);
+  EXPECT_TRUE(calc.c.Erreur);
 }
 
 TEST(EvaluationSaisie, StartsAConstantSequenceAtItsFourthCharacter) {
