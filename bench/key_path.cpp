@@ -57,13 +57,18 @@ void BM_UneTouche(benchmark::State& state) {
       2, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["jetons"] = static_cast<double>(calc.Sequence.size());
   state.counters["refusees"] = static_cast<double>(p->refusees);
+  state.SetLabel("key " + VersUtf8(calc.Touche[static_cast<std::size_t>(p->touche)].Caption) +
+                 " after " + VersUtf8(p->calc.Sequence.substr(p->calc.Sequence.size() - 3)));
 }
+// Medians of five runs: the load of the machine drifts.
 BENCHMARK(BM_UneTouche)
     ->Arg(10)
     ->Arg(40)
     ->Arg(100)
     ->Arg(1000)
     ->Arg(10000)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
 
 // A 1 000-digit number typed digit by digit from a cleared calculator: 0, the comma and 999

@@ -35,9 +35,18 @@ void BM_Ecrivain(benchmark::State& state) {
     i = (i + 1) % Valeurs.size();
   }
 }
-BENCHMARK(BM_Ecrivain<&Calculatrice::EcritDoubleChaine>)->Name("BM_EcritDoubleChaine");
-BENCHMARK(BM_Ecrivain<&Calculatrice::EcritScientDoubleChaine>)->Name("BM_EcritScientDoubleChaine");
-BENCHMARK(BM_Ecrivain<&Calculatrice::EcritExpDoubleChaine>)->Name("BM_EcritExpDoubleChaine");
+BENCHMARK(BM_Ecrivain<&Calculatrice::EcritDoubleChaine>)
+    ->Name("BM_EcritDoubleChaine")
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_Ecrivain<&Calculatrice::EcritScientDoubleChaine>)
+    ->Name("BM_EcritScientDoubleChaine")
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_Ecrivain<&Calculatrice::EcritExpDoubleChaine>)
+    ->Name("BM_EcritExpDoubleChaine")
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // The typed text and the display texts it reads back.
 const std::array<Texte, 8> Textes = {u"14",
@@ -56,7 +65,7 @@ void BM_LitValeur(benchmark::State& state) {
     i = (i + 1) % Textes.size();
   }
 }
-BENCHMARK(BM_LitValeur);
+BENCHMARK(BM_LitValeur)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace tabrelle::banc
