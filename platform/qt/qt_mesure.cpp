@@ -5,6 +5,8 @@
 #include <QString>
 
 #include <cmath>
+#include <map>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -33,6 +35,14 @@ const QImage& Appareil96() {
   }();
   return image;
 }
+
+// Orders fonts and texts for the store of widths.
+struct PlusPetit {
+  bool operator()(const std::pair<Police, Texte>& a, const std::pair<Police, Texte>& b) const {
+    return std::tie(a.first.Nom, a.first.Taille, a.first.Gras, a.first.Italique, a.second) <
+           std::tie(b.first.Nom, b.first.Taille, b.first.Gras, b.first.Italique, b.second);
+  }
+};
 
 const QFontMetricsF& Metriques(const Police& police) {
   // The sequence panel redraws often with a handful of fonts: keep their metrics.
@@ -64,7 +74,18 @@ QFont PoliceQt(const Police& police) {
 }
 
 double MesureQt::Largeur(const Police& police, const Texte& texte) const {
-  return Metriques(police).horizontalAdvance(QString::fromStdU16String(texte)) * 15;
+  const auto mesure = [&] {
+    return Metriques(police).horizontalAdvance(QString::fromStdU16String(texte)) * 15;
+  };
+  // The sequence panel measures the same few tokens at every drawing, and shaping them again
+  // each time was most of the cost of a key. Short texts only, so that the store stays small.
+  if (texte.size() > 4) return mesure();
+  static std::map<std::pair<Police, Texte>, double, PlusPetit> largeurs;
+  auto cle = std::make_pair(police, texte);
+  if (auto it = largeurs.find(cle); it != largeurs.end()) return it->second;
+  const double l = mesure();
+  largeurs.emplace(std::move(cle), l);
+  return l;
 }
 
 }  // namespace tabrelle
