@@ -134,6 +134,10 @@ void Evalue(Calculatrice& c) {
     EtapeJeton(b, s[i - 1]);
     if (c.SaisieExposant && c.ExposantAttendu && !c.SaisieNombre.empty() && c.SaisieNombre != u"-")
       c.ExposantAttendu = false;
+    // The keys stop at an error, but the division prefix rewrites what was typed: 1/ put
+    // before an operand such as RM–9 with an empty memory fails in its middle, and the tokens
+    // after it would write their value over the message while the keypad stays locked.
+    if (c.Erreur && c.ModeConstant) b.arrete = true;
   }
 
   EcritEnAttente(b);

@@ -86,7 +86,20 @@ INSTANTIATE_TEST_SUITE_P(
                                    a.push_back(Key(23));
                                    return a;
                                  }(),
-                                 u"s-7777777777777775²X7×", false, nullptr}),
+                                 u"s-7777777777777775²X7×", false, nullptr},
+                      // RM – 9 ÷ ÷ with an empty memory: 1/RM fails at the "–", and the 9 after it
+                      // wrote itself over "Division ??"; every key but AC was then dead.
+                      Trouvaille{"division_constant_of_an_operand_that_fails",
+                                 {Key(2), Key(29), Key(17), Key(24), Key(24)},
+                                 u"K/ 1/r–9×",
+                                 true,
+                                 u"Division ??"},
+                      Trouvaille{
+                          "division_constant_of_a_finished_calculation",
+                          {Key(9), Key(33), Key(1), Key(29), Key(17), Key(24), Key(24), Key(33)},
+                          u"K/ 1/t=n–9×",
+                          true,
+                          u"Division ??"}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 }  // namespace
