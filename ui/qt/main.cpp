@@ -2,14 +2,13 @@
 #include <QApplication>
 
 #include "ui/qt/fenetre.h"
-#include "ui/qt/icones.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tabrelle"));
+  // Matches the desktop entry, where the desktop looks up the icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("tabrelle"));
-  QApplication::setWindowIcon(tabrelle::fenetreqt::IconeTabrelle());
-  tabrelle::fenetreqt::FenetreTabrelle fenetre;
+  tabrelle::fenetreqt::FenetreTabrelle fenetre;  // sets its own icon
   fenetre.show();
   return app.exec();
 }
