@@ -10,7 +10,6 @@
 #include "bench/first_frame.h"
 #include "bench/key_mix.h"
 #include "ui/qt/fenetre.h"
-#include "ui/qt/icones.h"
 
 namespace {
 
@@ -41,7 +40,6 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tabrelle"));
   QGuiApplication::setDesktopFileName(QStringLiteral("tabrelle"));
-  QApplication::setWindowIcon(tabrelle::fenetreqt::IconeTabrelle());
   tabrelle::fenetreqt::FenetreTabrelle fenetre;
   fenetre.show();
   if (touches == 0) return tabrelle::banc::ExecuteJusquALaPremiereImage(app);
