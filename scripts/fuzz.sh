@@ -46,17 +46,15 @@ lance() {  # lance NOM SECONDES TRAVAILLEURS MAX_LEN
     "(cov = edges, ft = features)"
 
   local trouvailles
-  trouvailles=$(find "$travail/artifacts" -type f | head -20)
+  trouvailles=$(find "$travail/artifacts" -type f | sort)
   if [ "$statut" -ne 0 ] || [ -n "$trouvailles" ]; then
-    echo "!! tabrelle_fuzz_$nom found a fault (status $statut):"
-    for f in $trouvailles; do echo "   $f"; done
-    for log in "$travail"/logs/fuzz-*.log; do
-      if grep -qE 'ERROR|Invariant broken|runtime error|deadly signal' "$log"; then
-        grep -E -A30 'ERROR|Invariant broken|runtime error' "$log" | head -60
-        break
-      fi
+    echo "!! tabrelle_fuzz_$nom: status $statut, $(echo "$trouvailles" | grep -c . || true) findings"
+    for f in $trouvailles; do
+      echo "-- $f"
+      "$exe" "$f" 2>&1 | grep -E -A12 'Invariant broken|ERROR: |runtime error' |
+        grep -vE '^ +#[0-9]' | head -16 || true
     done
-    echo "   replay: $exe <file>"
+    echo "   replay one with: $exe FILE"
     echec=1
   fi
 }

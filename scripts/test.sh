@@ -12,3 +12,6 @@ echo "== Build and tests with AddressSanitizer and UndefinedBehaviorSanitizer"
 construit "$TOP/build/asan" -DCMAKE_BUILD_TYPE=Debug -DTABRELLE_SANITIZE=ON
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$TOP/build/asan" --output-on-failure -j "$JOBS"
+
+echo "== Fuzzing, for a bounded time"
+"$TOP/scripts/fuzz.sh" "${FUZZ_SECONDS:-120}"
