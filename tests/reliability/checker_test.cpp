@@ -100,6 +100,13 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         Corruption{"foreign_token", [](Calculatrice& c) { c.Sequence = u"2*3"; }},
         Corruption{"too_long", [](Calculatrice& c) { c.Sequence.assign(32768, u'1'); }},
+        Corruption{"decimal_label_in_scientific_writing",
+                   [](Calculatrice& c) { c.Label1[0].Tag = u"1"; }},
+        Corruption{"exponent_key_in_decimal_writing",
+                   [](Calculatrice& c) { c.Touche[32].Visible = true; }},
+        Corruption{"one_scroll_key", [](Calculatrice& c) { c.Touche[35].Visible = true; }},
+        Corruption{"scroll_tag_left", [](Calculatrice& c) { c.Touche[34].Tag = u"1"; }},
+        Corruption{"memory_without_indicator", [](Calculatrice& c) { c.Memoire = 2; }},
         Corruption{"error_without_message",
                    [](Calculatrice& c) {
                      c.Erreur = true;

@@ -112,6 +112,18 @@ Ecarts VerifieEtat(const Calculatrice& c) {
 
   if (c.Erreur && !EstMessageErreur(c.ChaineMantisse))
     e.push_back("Erreur with ChaineMantisse " + Cite(c.ChaineMantisse));
+
+  // The controls that follow the state.
+  const bool scientifique = c.ModeScientifique();
+  if (c.LblEcran[0].Visible == scientifique || c.LblEcran[1].Visible != scientifique)
+    e.push_back("the mantissa labels do not show the writing in force");
+  if (c.Touche[32].Visible != scientifique) e.push_back("the ×10^ key does not follow the writing");
+  if (c.Touche[34].Visible != c.Touche[35].Visible) e.push_back("one scroll key shown alone");
+  if (c.Touche[34].Tag != u"0" || c.Touche[35].Tag != u"0")
+    e.push_back("a scroll tag left at " + Cite(c.Touche[34].Tag + c.Touche[35].Tag));
+  if (c.Label1[1].Visible != (c.Memoire != 0))
+    e.push_back("memory indicator " + std::string(c.Label1[1].Visible ? "shown" : "hidden") +
+                " with Memoire " + Nombre(c.Memoire));
   return e;
 }
 

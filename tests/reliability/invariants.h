@@ -15,7 +15,8 @@ namespace tabrelle::fiabilite {
 using Ecarts = std::vector<std::string>;
 
 // The state on its own: the level, the scroll start, the sequence's alphabet and length,
-// the constant prefix and the error messages.
+// the constant prefix, the error messages, and the controls that follow the state (the labels
+// and keys of the writing, the scroll keys, the memory indicator).
 Ecarts VerifieEtat(const Calculatrice& c);
 
 // The differences between two calculators, field by field (doubles bit for bit, any NaN
