@@ -1,6 +1,7 @@
 // libFuzzer target: the input bytes are a series of clicks and key releases (the encoding is
 // in tests/reliability/actions.h), replayed on a calculator that has just loaded. After every
-// action the invariants are checked; a breach prints the actions so far and aborts.
+// action the invariants are checked; a breach prints the actions so far and aborts. At the
+// end the runner's dump of the state must be valid UTF-8.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 
 #include "core/calculatrice.h"
 #include "platform/conversions.h"
+#include "runner/dump.h"
 #include "tests/reliability/actions.h"
 #include "tests/reliability/invariants.h"
 
@@ -47,5 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (auto e = verificateur.Apres(calc); !e.empty()) Signale(actions, calc, e);
     }
   }
+  Texte texte;
+  if (!DepuisUtf8(EtatJson(calc), texte)) Signale(actions, calc, {"the dump is not UTF-8"});
   return 0;
 }
