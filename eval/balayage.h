@@ -33,7 +33,9 @@ struct Balayage {
     bool exposant = false;  // the digits are those of an exponent
     bool tape = false;      // only typed characters, after an optional sign
     bool virgule = false;
-    bool chiffre = false;  // it has a digit
+    bool chiffre = false;    // it has a digit
+    bool aJour = true;       // Valeur is its value
+    bool sansEffet = false;  // its next digits cannot take it to a special writing
   } nombre;
 };
 
@@ -43,6 +45,8 @@ struct Balayage {
 void Evalue(Calculatrice& c);
 
 // ---- ecriture.cpp --------------------------------------------------------------------------
+// Both writers take their plain path for x: its writing leaves only the texts and the sign.
+bool SansEffetParticulier(const Calculatrice& c, double x);
 // ActualiseValeursaffichées for the scan: the texts of Valeur, written now or when needed.
 void EcritValeur(Balayage& b);
 // Writes what waits; called before anything that reads or replaces the texts, and at the end.
@@ -64,7 +68,8 @@ void EtapeEgal(Balayage& b);
 void ArreteSurErreur(Balayage& b, const Texte& message);
 
 // ---- operands.cpp --------------------------------------------------------------------------
-void EtapeChiffre(Balayage& b, char16_t jeton);
+// `suivi` is the character after the token, or 0 at the end of the sequence.
+void EtapeChiffre(Balayage& b, char16_t jeton, char16_t suivi);
 void EtapeExposant(Balayage& b);
 void EtapeSigne(Balayage& b);
 void EtapePi(Balayage& b);

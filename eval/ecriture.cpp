@@ -14,8 +14,6 @@
 
 namespace tabrelle::evaluation {
 
-namespace {
-
 // Inside the decimal and scientific ranges with a margin, so that neither writer takes one of
 // its special paths (too large, too small, out of range) which keep the sign or raise Erreur.
 bool SansEffetParticulier(const Calculatrice& c, double x) {
@@ -23,8 +21,6 @@ bool SansEffetParticulier(const Calculatrice& c, double x) {
   if (!std::isfinite(x)) return false;
   return c.ModeScientifique() ? a >= 1e-99 && a <= 1e99 : a >= 1e-7 && a <= 99999999;
 }
-
-}  // namespace
 
 void EcritEnAttente(Balayage& b) {
   if (!b.texteEnAttente) return;

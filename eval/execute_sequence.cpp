@@ -46,7 +46,7 @@ bool EstChiffre(char16_t t) {
   return t >= u'0' && t <= u'9';
 }
 
-void EtapeJeton(Balayage& b, char16_t t) {
+void EtapeJeton(Balayage& b, char16_t t, char16_t suivi) {
   Calculatrice& c = b.c;
   switch (t) {
     case jeton::Ans:
@@ -102,7 +102,7 @@ void EtapeJeton(Balayage& b, char16_t t) {
       return;
     default:
       if (EstChiffre(t) || t == jeton::Virgule)
-        EtapeChiffre(b, t);
+        EtapeChiffre(b, t, suivi);
       else
         EtapeFonction(b, t);  // any other character, the prefix's blanks, is skipped
   }
@@ -127,11 +127,14 @@ void Evalue(Calculatrice& c) {
   b.contientAddition = s.find(jeton::Addition) != Texte::npos;
 
   const std::size_t debut = s.front() == jeton::Constante ? prefixe::DebutCalcul : 1;
-  for (std::size_t i = debut; i <= s.size() && !b.arrete; ++i) {
+  // The scan ends at the first error: the tokens after it would write their values over the
+  // message while the keypad is locked. The keys build such a sequence only in one go, as a
+  // constant prefix whose operand fails (1/r–9× with an empty memory).
+  for (std::size_t i = debut; i <= s.size() && !b.arrete && !c.Erreur; ++i) {
     b.position = static_cast<int>(i);
     b.dernier = i == s.size();
     if (!c.SaisieEnCours && !c.SaisieExposant) c.SaisieNombre.clear();
-    EtapeJeton(b, s[i - 1]);
+    EtapeJeton(b, s[i - 1], b.dernier ? u'\0' : s[i]);
     if (c.SaisieExposant && c.ExposantAttendu && !c.SaisieNombre.empty() && c.SaisieNombre != u"-")
       c.ExposantAttendu = false;
     // The keys stop at an error, but the division prefix rewrites what was typed: 1/ put

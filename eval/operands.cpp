@@ -23,35 +23,47 @@ void SignaleErreur(Calculatrice& c, const Texte& message) {
   c.ChaineMantisse = message;
 }
 
-void EtapeChiffre(Balayage& b, char16_t jeton) {
+void EtapeChiffre(Balayage& b, char16_t jeton, char16_t suivi) {
   Calculatrice& c = b.c;
   const bool exposant = c.ExposantAttendu || c.SaisieExposant;
   const bool virgule = jeton == jeton::Virgule;
+  const bool continue_ = (suivi >= u'0' && suivi <= u'9') || suivi == jeton::Virgule;
   Balayage::Nombre& n = b.nombre;
   // The digit before, of the same number: SaisieNombre has only grown by this character since.
   const bool suite = n.position == b.position - 1 && n.exposant == exposant;
   if (!suite) n = {.tape = c.SaisieNombre.empty() || c.SaisieNombre == u"-"};
-  // A typed number keeps its value when it grows by a comma, by a zero after its comma, or
-  // past the largest double: reading it again would only cost, a long number quadratically.
-  const bool inchangee = suite && n.tape && n.chiffre &&
-                         (virgule || (jeton == u'0' && n.virgule) || std::isinf(c.Valeur));
+  // A typed number keeps its value when it grows by a comma or by a zero after its comma.
+  const bool inchangee =
+      suite && n.tape && n.chiffre && n.aJour && (virgule || (jeton == u'0' && n.virgule));
   n.position = b.position;
   n.exposant = exposant;
   n.virgule = n.virgule || virgule;
   n.chiffre = n.chiffre || !virgule;
-
   c.SaisieNombre.push_back(virgule ? u'.' : jeton);
+
+  // Reading the whole number again at each digit would make a long number quadratic: it is
+  // read only where its value can be seen.
   if (exposant) {
-    // A digit of the exponent: the panel shows it as typed.
+    // A digit of the exponent: the panel shows it as typed, and only the token after the
+    // exponent uses its value.
     c.SaisieEnCours = false;
     c.SaisieExposant = true;
-    if (!inchangee) c.Valeur = LitValeur(c.SaisieNombre);
+    if (!continue_) c.Valeur = LitValeur(c.SaisieNombre);
     return;
   }
   c.SaisieEnCours = true;
   // The same value again: its texts are written already, or wait to be.
   if (inchangee) return;
+  // After its comma a typed number grows by less than 1: when that keeps it well inside both
+  // writings, the texts of each digit would be replaced by those of the next.
+  if (n.sansEffet && continue_) {
+    n.aJour = false;
+    return;
+  }
   c.Valeur = LitValeur(c.SaisieNombre);
+  n.aJour = true;
+  const double a = std::fabs(c.Valeur);
+  n.sansEffet = n.tape && n.virgule && SansEffetParticulier(c, a) && SansEffetParticulier(c, a + 1);
   EcritValeur(b);
 }
 

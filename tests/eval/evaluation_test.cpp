@@ -100,15 +100,22 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nom); });
 
 // Every digit counts, however the number grows.
-INSTANTIATE_TEST_SUITE_P(Nombres, EvaluationTest,
-                         ::testing::Values(Cas{"zero_apres_virgule", K, u"12,305", 12.305, 0, Bleu},
-                                           Cas{"zeros_en_tete", K, u"0,00000012", 1.2e-7, 0, Bleu},
-                                           Cas{"zeros_finals", K, u"7,500=", 7.5, 7.5, BleuSombre},
-                                           Cas{"entier_puis_virgule", K, u"40,", 40, 0, Bleu},
-                                           Cas{"deux_virgules", S, u"1,,5", 1, 0, Bleu},
-                                           Cas{"argument_negatif", S, u"c-0,05", -0.05, 0, Bleu},
-                                           Cas{"exposant_long", S, u"2X-0012", -12, 0, Bleu}),
-                         [](const auto& info) { return std::string(info.param.nom); });
+INSTANTIATE_TEST_SUITE_P(
+    Nombres, EvaluationTest,
+    ::testing::Values(Cas{"zero_apres_virgule", K, u"12,305", 12.305, 0, Bleu},
+                      Cas{"zeros_en_tete", K, u"0,00000012", 1.2e-7, 0, Bleu},
+                      Cas{"zeros_finals", K, u"7,500=", 7.5, 7.5, BleuSombre},
+                      Cas{"entier_puis_virgule", K, u"40,", 40, 0, Bleu},
+                      Cas{"deux_virgules", S, u"1,,5", 1, 0, Bleu},
+                      Cas{"argument_negatif", S, u"c-0,05", -0.05, 0, Bleu},
+                      Cas{"exposant_long", S, u"2X-0012", -12, 0, Bleu},
+                      Cas{"fraction_longue", K, u"1,23456789012345678901234567890",
+                          1.23456789012345678901234567890, 0, Bleu},
+                      Cas{"fraction_longue_puis_somme", K, u"0,1111111111111111111111+1=",
+                          0.1111111111111111111111 + 1, 0.1111111111111111111111 + 1, BleuSombre},
+                      Cas{"fraction_puis_exposant", S, u"1,2500000000000000000001X2=", 125, 125,
+                          BleuSombre}),
+    [](const auto& info) { return std::string(info.param.nom); });
 
 // Sequences the keys never build; the levels must hold.
 INSTANTIATE_TEST_SUITE_P(
@@ -149,13 +156,22 @@ TEST(EvaluationDivision, KeepsTheWaitingOperatorAndLocksTheKeys) {
   EXPECT_EQ(Utf8(calc.c.ChaineDecimale), "0");
 }
 
-// The scan goes on after an error; the flag stays to the end of the evaluation.
-TEST(EvaluationDivision, KeepsTheErrorFlagWhileLaterTokensGoOn) {
+// Nothing after the failing token writes over its message.
+TEST(EvaluationDivision, EndsTheScanAtTheFirstError) {
   Calculette calc;
   calc.Evalue(u"5/0+3×");
   EXPECT_TRUE(calc.c.Erreur);
-  EXPECT_EQ(calc.c.OperateurNiveau[0], '/') << "no operator recorded after the error";
-  EXPECT_EQ(calc.c.ProduitNiveau[0], 5.0 / 3) << "the fold still runs";
+  EXPECT_EQ(Utf8(calc.c.ChaineDecimale), "Division ??");
+  EXPECT_EQ(calc.c.Valeur, 0);
+  EXPECT_EQ(calc.c.OperateurNiveau[0], '/');
+
+  // RM, –, 9, ÷, ÷ with an empty memory: the prefix's 1/r fails at its "–".
+  Calculette constante;
+  constante.Touches(u"r–9÷÷");
+  EXPECT_EQ(Utf8(constante.c.Sequence), "K/ 1/r–9×");
+  EXPECT_TRUE(constante.c.Erreur);
+  EXPECT_EQ(Utf8(constante.c.ChaineDecimale), "Division ??");
+  EXPECT_EQ(Utf8(constante.c.LblEcran[0].Caption), "Division ??");
 }
 
 TEST(EvaluationSaisie, KeepsTheTypedTextAndTheEntryFlags) {
@@ -194,23 +210,24 @@ TEST(EvaluationSaisie, KeepsTheTypedTextAndTheEntryFlags) {
   EXPECT_FALSE(calc.c.SaisieEnCours);
 }
 
-TEST(EvaluationSaisie, ReadsANumberPastTheLargestDouble) {
+// The digit that takes a number out of the scientific range locks the keypad, as the scan
+// ends there.
+TEST(EvaluationSaisie, EndsAtTheDigitThatLeavesTheScientificRange) {
   Calculette calc;
   calc.Evalue(std::u16string(400, u'7'));
-  EXPECT_TRUE(std::isinf(calc.c.Valeur));
   EXPECT_TRUE(calc.c.Erreur);
   EXPECT_EQ(Utf8(calc.c.ChaineMantisse), "Affichage ??");
-  calc.Evalue(std::u16string(400, u'7') + u"+");
-  EXPECT_TRUE(std::isinf(calc.c.SommeNiveau[0]));
+  EXPECT_EQ(calc.c.SaisieNombre.size(), 101u);
+  EXPECT_GT(calc.c.Valeur, 9.99999995e99);
 }
 
 // Digits after Ans (a sequence the keys never build) go on the text of the answer: 6.4E-18
-// becomes 6.4E-182, too small for scientific writing, before 6.4E-1823 reads as 0.
+// becomes 6.4E-182, too small for scientific writing.
 TEST(EvaluationSaisie, ReadsDigitsAfterAComputedTextWithIt) {
   Calculette calc;
   calc.c.Depart.Reponse = 6.4e-18;
   calc.Evalue(u"A23");
-  EXPECT_EQ(calc.c.Valeur, 0);
+  EXPECT_EQ(calc.c.Valeur, 6.4e-182);
   EXPECT_TRUE(calc.c.Erreur);
 }
 
