@@ -1,5 +1,6 @@
 // The scan of one evaluation, shared by the files of the evaluator: the position of the token
-// being evaluated and the colour state that the operators, the powers and "=" leave.
+// being evaluated, the colour state that the operators, the powers and "=" leave, the display
+// texts still to be written and the number whose digits are being read.
 #pragma once
 
 #include <cmath>
