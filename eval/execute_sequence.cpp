@@ -121,7 +121,7 @@ void Evalue(Calculatrice& c) {
   Reinitialise(c);
 
   const Texte& s = c.Sequence;
-  Balayage b{c};
+  Balayage b(c);
   const auto soustraction = s.find(jeton::Soustraction);
   b.soustractionApresDebut = soustraction != Texte::npos && soustraction > 0;
   b.contientAddition = s.find(jeton::Addition) != Texte::npos;
@@ -137,10 +137,6 @@ void Evalue(Calculatrice& c) {
     EtapeJeton(b, s[i - 1], b.dernier ? u'\0' : s[i]);
     if (c.SaisieExposant && c.ExposantAttendu && !c.SaisieNombre.empty() && c.SaisieNombre != u"-")
       c.ExposantAttendu = false;
-    // The keys stop at an error, but the division prefix rewrites what was typed: 1/ put
-    // before an operand such as RM–9 with an empty memory fails in its middle, and the tokens
-    // after it would write their value over the message while the keypad stays locked.
-    if (c.Erreur && c.ModeConstant) b.arrete = true;
   }
 
   EcritEnAttente(b);
