@@ -67,8 +67,9 @@ void RameneAuPrefixe(Calculatrice& c) {
     c.Initialisation();
     return;
   }
+  // The start noted when the calculation began stays: the prefix's own M+ and Ans must take
+  // effect once, not again at every round.
   c.Sequence.resize(n);
-  c.NoteDepart();
 }
 
 }  // namespace tabrelle::saisie

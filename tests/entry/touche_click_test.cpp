@@ -157,16 +157,22 @@ TEST(ApresEgal, OperatorRestartsFromTheAnswerAndItsMemory) {
   }
 }
 
-TEST(ApresEgal, ConstantBringBackNotesTheStart) {
+// Each round of a constant calculation starts from the memory and answer of the calculation's
+// own start: the prefix's M+ and Ans take effect once, whatever the rounds in between.
+TEST(ApresEgal, ConstantRoundsKeepTheStartOfTheCalculation) {
   Banc b;
   Calculatrice& c = b.c;
-  b.Tape("5××3=");
-  c.Reponse = 15;
-  c.Memoire = 2;
-  b.Tape("4");
-  EXPECT_EQ(b.Sequence(), "K×  5×4");
-  EXPECT_EQ(c.Depart.Reponse, 15);
-  EXPECT_EQ(c.Depart.Memoire, 2);
+  b.Tape("5n××3=4=2=");
+  EXPECT_EQ(b.Sequence(), "K×  5n×2=");
+  EXPECT_EQ(c.Memoire, 5);
+  EXPECT_EQ(c.Reponse, 10);
+
+  Banc d;
+  d.Tape("5+3=//0=2");
+  EXPECT_EQ(d.Sequence(), "K/ 1/A×2");
+  EXPECT_FALSE(d.c.Erreur);
+  d.Tape("=");
+  EXPECT_EQ(d.c.Valeur, 0.25);
 }
 
 // Sequences near the length limit, built by hand and drawn from near their end so that the
