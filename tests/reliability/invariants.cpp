@@ -215,8 +215,12 @@ void Verificateur::Avant(const Calculatrice& c, const Action& action) {
   const bool horsClavier =
       action.type == Action::Type::Touche && (touche_ < 0 || touche_ >= NombreTouches);
   const bool fermeAide = action.type == Action::Type::Relache && aide_ && action.a != CodeShift;
+  // The labels but the mode label, the pictures and the help panel only close the help or
+  // move the focus.
+  const bool neutre = (action.type == Action::Type::Libelle && action.a != 0) ||
+                      action.type == Action::Type::Image || action.type == Action::Type::Aide;
   copie_.reset();
-  if (horsClavier || fermeAide) copie_.emplace(c);
+  if (horsClavier || fermeAide || neutre) copie_.emplace(c);
 }
 
 Ecarts Verificateur::Apres(const Calculatrice& c) {
@@ -236,7 +240,10 @@ Ecarts Verificateur::Apres(const Calculatrice& c) {
 
   if (copie_) {
     Calculatrice attendu = *copie_;
-    if (action_.type == Action::Type::Relache) attendu.FermerAide();
+    if (action_.type == Action::Type::Relache || action_.type == Action::Type::Aide)
+      attendu.FermerAide();
+    if (action_.type == Action::Type::Libelle || action_.type == Action::Type::Image)
+      attendu.Focus = u"PictFocus";
     for (auto& l : Differences(attendu, c))
       ajoute("the action should change nothing else, " + l);
     return e;

@@ -30,8 +30,9 @@ Ecarts Differences(const Calculatrice& a, const Calculatrice& b);
 Ecarts VerifieReevaluation(const Calculatrice& c, bool avecSigneApproximation = true);
 
 // The checks that compare with the state before the action: AC keeps the memory and the
-// answer, the error lock keeps the sequence, a refused key writes nothing, an index outside
-// the keypad and a key release that only closes the help change nothing else.
+// answer, the error lock keeps the sequence, a refused key writes nothing; an index outside
+// the keypad, a key release that only closes the help, a click on a picture, on the help or
+// on a label other than the mode label change nothing else.
 class Verificateur {
  public:
   void Avant(const Calculatrice& c, const Action& action);
