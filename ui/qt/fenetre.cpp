@@ -61,7 +61,6 @@ FenetreTabrelle::FenetreTabrelle(std::optional<EcranSysteme> ecran, QWidget* par
   setWindowIcon(IconeTabrelle());
   setPalette(QPalette(CouleurQt(d::FondFenetre)));
   setAutoFillBackground(true);
-  setStyleSheet(ToucheQt::Style());
 
   calcul_.Form_Load();
   Construit();

@@ -1,5 +1,6 @@
 #include "ui/qt/icones.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
@@ -8,20 +9,39 @@
 
 namespace tabrelle::fenetreqt {
 
-QIcon IconeTabrelle() {
-  QSvgRenderer rendu(QStringLiteral(":/icons/tabrelle.svg"));
-  QIcon icone;
-  // Rendered from the vector drawing at each size, so that the small ones stay sharp.
-  for (int taille : {16, 22, 24, 32, 48, 64, 128, 256}) {
-    QPixmap image(taille, taille);
+namespace {
+
+// Renders the SVG icon at the sizes asked for, when they are asked for: the start-up makes no
+// picture that the desktop never shows.
+class MoteurIcone final : public QIconEngine {
+ public:
+  void paint(QPainter* p, const QRect& cadre, QIcon::Mode, QIcon::State) override {
+    QSvgRenderer rendu(QStringLiteral(":/icons/tabrelle.svg"));
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    rendu.render(p, cadre);
+    p->restore();
+  }
+
+  QPixmap pixmap(const QSize& taille, QIcon::Mode mode, QIcon::State etat) override {
+    QPixmap image(taille);
     image.fill(Qt::transparent);
     QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    rendu.render(&p);
-    p.end();
-    icone.addPixmap(image);
+    paint(&p, QRect(QPoint(), taille), mode, etat);
+    return image;
   }
-  return icone;
+
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    return {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+  }
+
+  QIconEngine* clone() const override { return new MoteurIcone; }
+};
+
+}  // namespace
+
+QIcon IconeTabrelle() {
+  return QIcon(new MoteurIcone);
 }
 
 void DessineRacine(QPainter& p, const QRectF& cadre) {

@@ -1,7 +1,6 @@
 #include "ui/qt/touche_qt.h"
 
-#include <QStyleOptionButton>
-#include <QStylePainter>
+#include <QPainter>
 
 #include "ui/layout.h"
 #include "ui/qt/icones.h"
@@ -9,36 +8,44 @@
 
 namespace tabrelle::fenetreqt {
 
+namespace {
+
+const QColor Clair(0xFF, 0xFF, 0xFF);
+const QColor Sombre(0x70, 0x70, 0x70);
+const QColor FondEnfonce(0xD0, 0xD0, 0xD0);
+
+}  // namespace
+
 ToucheQt::ToucheQt(QWidget* parent) : QPushButton(parent) {
   // The focus stays on the focus holder, so that every key release reaches the window.
   setFocusPolicy(Qt::NoFocus);
   setAutoDefault(false);
+  setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-QString ToucheQt::Style() {
-  // Raised bevel of one pixel, sunk while the key is down; no padding, the keys are small.
-  const QString fond = CouleurQt(disposition::FondTouche).name();
-  return QStringLiteral(
-             "QPushButton { background-color: %1; color: black; padding: 0px;"
-             " border-style: solid; border-width: 1px;"
-             " border-color: #ffffff #707070 #707070 #ffffff; }"
-             "QPushButton:pressed { background-color: #d0d0d0; padding-left: 1px;"
-             " padding-top: 1px; border-color: #707070 #ffffff #ffffff #707070; }")
-      .arg(fond);
-}
+void ToucheQt::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const bool enfoncee = isDown();
+  const int l = width(), h = height();
+  p.fillRect(rect(), enfoncee ? FondEnfonce : CouleurQt(disposition::FondTouche));
+  // The bevel as filled strips, so that it stays one pixel wide at any scale: raised, and
+  // sunk while the key is down.
+  const QColor& hautGauche = enfoncee ? Sombre : Clair;
+  const QColor& basDroite = enfoncee ? Clair : Sombre;
+  p.fillRect(0, 0, l, 1, hautGauche);
+  p.fillRect(0, 0, 1, h, hautGauche);
+  p.fillRect(0, h - 1, l, 1, basDroite);
+  p.fillRect(l - 1, 0, 1, h, basDroite);
 
-void ToucheQt::paintEvent(QPaintEvent* evenement) {
-  if (!racineEnfoncee_ || !isDown()) {
-    QPushButton::paintEvent(evenement);
+  QRectF contenu = QRectF(rect()).adjusted(1, 1, -1, -1);
+  if (enfoncee) contenu.translate(1, 1);
+  if (enfoncee && racineEnfoncee_) {
+    DessineRacine(p, contenu.adjusted(3, 3, -2, -2));
     return;
   }
-  QStylePainter p(this);
-  QStyleOptionButton option;
-  initStyleOption(&option);
-  option.text.clear();
-  p.drawControl(QStyle::CE_PushButton, option);
-  const QRectF cadre = QRectF(rect()).adjusted(4, 4, -3, -3);
-  DessineRacine(p, cadre);
+  p.setFont(font());
+  p.setPen(Qt::black);
+  p.drawText(contenu, Qt::AlignCenter | Qt::TextSingleLine, text());
 }
 
 }  // namespace tabrelle::fenetreqt

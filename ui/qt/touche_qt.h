@@ -1,5 +1,5 @@
-// A key of the keypad: a flat button whose background colour shows, and which can show a
-// picture instead of its caption while it is held down.
+// A key of the keypad: a flat button whose background colour shows, with a bevel of one
+// pixel, and which can show a picture instead of its caption while it is held down.
 #pragma once
 
 #include <QPushButton>
@@ -13,10 +13,9 @@ class ToucheQt final : public QPushButton {
   // Draw the root sign, rather than the caption, while the key is down.
   void MontreRacineEnfoncee(bool oui) { racineEnfoncee_ = oui; }
 
-  // The style of every key, for the window's style sheet.
-  static QString Style();
-
  protected:
+  // Painted here rather than through a style sheet, which would make every widget of the
+  // window go through the style-sheet style and slow the start-up.
   void paintEvent(QPaintEvent* evenement) override;
 
  private:
