@@ -120,6 +120,18 @@ TEST_F(VerificationTest, AGoodStateAndItsReevaluationPass) {
   EXPECT_TRUE(VerifieReevaluation(calc).empty());
 }
 
+TEST_F(VerificationTest, TextsThatDoNotReadBackToTheValueAreReported) {
+  Touches({26, 28, 27, 33});  // 2+3=
+  ASSERT_TRUE(VerifieEtat(calc).empty());
+  Calculatrice decimale = calc, mantisse = calc, exposant = calc;
+  decimale.ChaineDecimale = u"6";
+  mantisse.ChaineMantisse = u"5,1";
+  exposant.ChaineExposant = u"1";
+  EXPECT_FALSE(VerifieEtat(decimale).empty());
+  EXPECT_FALSE(VerifieEtat(mantisse).empty());
+  EXPECT_FALSE(VerifieEtat(exposant).empty());
+}
+
 TEST_F(VerificationTest, AnAnswerOrMemoryAppliedTwiceIsReported) {
   Touches({26, 1, 28, 27, 33});
   // As if the start of the calculation had been noted after its M+ and its "=".

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/sequence_format.h"
+#include "numbers/lit_valeur.h"
 #include "platform/conversions.h"
 #include "ui/keyboard.h"
 
@@ -112,6 +113,25 @@ Ecarts VerifieEtat(const Calculatrice& c) {
 
   if (c.Erreur && !EstMessageErreur(c.ChaineMantisse))
     e.push_back("Erreur with ChaineMantisse " + Cite(c.ChaineMantisse));
+
+  // A computed value is written to eight digits: its texts read back to it within a unit of
+  // the eighth digit. The texts of a number being typed are written only when shown.
+  const double v = c.Valeur;
+  const bool calcule = !c.Erreur && !c.SaisieEnCours && !c.ExposantAttendu && !c.SaisieExposant;
+  if (calcule && std::isfinite(v)) {
+    const double marge = 2e-7 * std::fabs(v);
+    if (c.ChaineDecimale == u"Affichage ??") {
+      if (std::fabs(v) < 99999999.5 - marge)
+        e.push_back("ChaineDecimale \"Affichage ??\" for " + Nombre(v));
+    } else if (std::fabs(LitValeur(c.ChaineDecimale) - v) > marge + 1e-7) {
+      e.push_back("ChaineDecimale " + Cite(c.ChaineDecimale) + " for " + Nombre(v));
+    }
+    const double scientifique =
+        LitValeur(c.ChaineMantisse) * std::pow(10.0, LitValeur(c.ChaineExposant));
+    if (!(std::fabs(scientifique - v) <= marge))
+      e.push_back("ChaineMantisse " + Cite(c.ChaineMantisse) + " ×10^" + Cite(c.ChaineExposant) +
+                  " for " + Nombre(v));
+  }
 
   // The controls that follow the state.
   const bool scientifique = c.ModeScientifique();
