@@ -132,6 +132,16 @@ TEST_F(VerificationTest, TextsThatDoNotReadBackToTheValueAreReported) {
   EXPECT_FALSE(VerifieEtat(exposant).empty());
 }
 
+TEST_F(VerificationTest, AFinishedCalculationMustShowItsAnswerAsAResult) {
+  Touches({26, 28, 27, 33});  // 2+3=
+  ASSERT_TRUE(VerifieEtat(calc).empty());
+  Calculatrice reponse = calc, couleur = calc;
+  reponse.Reponse = 4;
+  couleur.LblEcran[3].ForeColor = 0xFF0000;
+  EXPECT_FALSE(VerifieEtat(reponse).empty());
+  EXPECT_FALSE(VerifieEtat(couleur).empty());
+}
+
 TEST_F(VerificationTest, AnAnswerOrMemoryAppliedTwiceIsReported) {
   Touches({26, 1, 28, 27, 33});
   // As if the start of the calculation had been noted after its M+ and its "=".

@@ -11,6 +11,7 @@
 #include "numbers/lit_valeur.h"
 #include "platform/conversions.h"
 #include "ui/keyboard.h"
+#include "ui/layout.h"
 
 namespace tabrelle::fiabilite {
 
@@ -131,6 +132,17 @@ Ecarts VerifieEtat(const Calculatrice& c) {
     if (!(std::fabs(scientifique - v) <= marge))
       e.push_back("ChaineMantisse " + Cite(c.ChaineMantisse) + " ×10^" + Cite(c.ChaineExposant) +
                   " for " + Nombre(v));
+  }
+
+  // A finished calculation: its value is the answer, shown in the colour of a result.
+  if (!s.empty() && s.back() == jeton::Egal) {
+    if (!c.Erreur && !MemeDouble(c.Reponse, v))
+      e.push_back("Reponse " + Nombre(c.Reponse) + " after \"=\" with Valeur " + Nombre(v));
+    for (const Etiquette& l : c.LblEcran)
+      if (l.ForeColor != disposition::CouleurResultat) {
+        e.push_back("a result label not in the colour of a result after \"=\"");
+        break;
+      }
   }
 
   // The controls that follow the state.
