@@ -92,18 +92,30 @@ void EtapeSigne(Balayage& b) {
 
 void EtapePi(Balayage& b) {
   Calculatrice& c = b.c;
-  // A number typed just before π multiplies it.
-  const double k = c.SaisieNombre.empty() ? 1 : LitValeur(c.SaisieNombre);
+  // A number typed just before π multiplies it; the sign of a function's argument alone
+  // negates it.
+  const double k = c.SaisieNombre.empty()   ? 1
+                   : c.SaisieNombre == u"-" ? -1
+                                            : LitValeur(c.SaisieNombre);
   c.SaisieEnCours = true;
   c.SaisieNombre = TexteNombre(c.Pi * k);
   c.Valeur = c.Pi * k;
   EcritValeur(b);
 }
 
+namespace {
+
+// After the sign of a function's argument, Ans and RM stand for their opposite.
+bool ApresSigne(const Calculatrice& c) {
+  return c.SaisieNombre == u"-";
+}
+
+}  // namespace
+
 void EtapeAns(Balayage& b) {
   Calculatrice& c = b.c;
-  c.Valeur = c.Reponse;
-  c.SaisieNombre = TexteNombre(c.Reponse);
+  c.Valeur = ApresSigne(c) ? -c.Reponse : c.Reponse;
+  c.SaisieNombre = TexteNombre(c.Valeur);
   EcritValeur(b);
   c.SaisieEnCours = true;
 }
@@ -111,6 +123,13 @@ void EtapeAns(Balayage& b) {
 // The memory's own texts are shown as they were stored, not written again.
 void EtapeRappelMemoire(Balayage& b) {
   Calculatrice& c = b.c;
+  if (ApresSigne(c)) {
+    c.Valeur = -c.Memoire;
+    c.SaisieNombre = TexteNombre(c.Valeur);
+    EcritValeur(b);
+    c.SaisieEnCours = true;
+    return;
+  }
   EcritEnAttente(b);
   c.Valeur = c.Memoire;
   c.SaisieNombre = TexteNombre(c.Memoire);

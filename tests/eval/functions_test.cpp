@@ -47,6 +47,10 @@ INSTANTIATE_TEST_SUITE_P(
                           0, 0, Ecart},
                       Cas{"sin30", K, u"s30=", 0.5, 0.5, M, nullptr, 0, 0, Ecart},
                       Cas{"sin_negatif", K, u"s–30=", -0.5, -0.5, M, nullptr, 0, 0, Ecart},
+                      // The sign before π or RM negates them, as before a number.
+                      Cas{"sin_moins_pi", S, u"s-p=", -std::sin(Pi* Pi / 180),
+                          -std::sin(Pi* Pi / 180), M, nullptr, 0, 0, Ecart},
+                      Cas{"sin_moins_rappel", S, u"30m+s-r=", 29.5, 29.5, M, nullptr, 0, 30, Ecart},
                       Cas{"cos_ouvert", S, u"c60", 60, 0, Bleu}),
     [](const auto& info) { return std::string(info.param.nom); });
 
@@ -168,6 +172,24 @@ TEST(CalculerTangente, RefusesAnAngleThatIsNotANumberOrInfinite) {
     EXPECT_EQ(Utf8(calc.c.ChaineDecimale), "tangente ??");
     EXPECT_EQ(calc.c.PositionTangente[0], 1);
   }
+}
+
+}  // namespace
+}  // namespace tabrelle::test
+
+namespace tabrelle::test {
+namespace {
+
+// The answer after the sign of a function's argument, as the A shortcut can type it.
+TEST(SigneDeLArgument, NegatesTheAnswer) {
+  Calculette calc;
+  calc.Touches(u"30=");
+  calc.c.Form_KeyUp(83, 0);  // S: sine
+  calc.Touches(u"–");
+  calc.c.Form_KeyUp(65, 0);  // A
+  EXPECT_EQ(Utf8(calc.c.Sequence), "s-A");
+  calc.Touches(u"=");
+  EXPECT_NEAR(calc.c.Valeur, -0.5, 1e-12);
 }
 
 }  // namespace
