@@ -133,6 +133,8 @@ class Calculatrice {
   Cadre Frame1;
   Texte Focus;  // name of the control that holds the keyboard focus
   PressePapiers Clipboard;
+  // Keys refused so far: the window announces each refusal, even one that follows another.
+  unsigned ToucheRefusees = 0;
 
  private:
   const MesureTexte* mesure_;

@@ -117,6 +117,7 @@ void Calculatrice::Touche_Click(int Index) {
   }
 
   LblAutorise.Visible = !f.Acceptee();
+  if (!f.Acceptee()) ++ToucheRefusees;
   ExécuteSéquence();
   Focus = u"PictFocus";
 }

@@ -223,6 +223,9 @@ TEST_F(Fenetre, RefusedKeyIsAnnouncedAndAnAcceptedOneIsNot) {
   Presse(QStringLiteral("Parenthèse fermante"));  // no parenthesis is open
   ASSERT_TRUE(fenetre->Calcul().LblAutorise.Visible);
   EXPECT_EQ(alertes(), 1);
+  // A second refusal in a row, the red dash already shown, is announced too.
+  Presse(QStringLiteral("Parenthèse fermante"));
+  EXPECT_EQ(alertes(), 2);
 }
 
 TEST_F(Ecoute, ResultAnnouncedEvenWhenItRepeats) {

@@ -71,11 +71,11 @@ void FenetreTabrelle::Applique() {
   const QString valeur = ValeurAffichee();
   if (!avant || avant->ValeurAffichee != valeur)
     accessibilite::AnnonceResultat(panneaux_[0], valeur);
-  if (c.LblAutorise.Visible && (!avant || !avant->LblAutorise.Visible))
-    accessibilite::AnnonceRefus(this);
+  if (avant && avant->ToucheRefusees != c.ToucheRefusees) accessibilite::AnnonceRefus(this);
 
   applique_ = Controles{c.Form1,  c.LblEcran, c.Label1, c.LblAutorise,         c.Aide,
-                        c.Touche, c.Picture1, c.Frame1, c.Clipboard.Ecritures, valeur};
+                        c.Touche, c.Picture1, c.Frame1, c.Clipboard.Ecritures, c.ToucheRefusees,
+                        valeur};
 }
 
 void FenetreTabrelle::AppliqueEtiquettes(const Controles* avant) {

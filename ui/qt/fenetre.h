@@ -42,6 +42,7 @@ class FenetreTabrelle final : public QWidget {
     std::array<Panneau, 2> Picture1;
     Cadre Frame1;
     unsigned EcrituresPressePapiers = 0;
+    unsigned ToucheRefusees = 0;
     QString ValeurAffichee;
   };
 
