@@ -277,6 +277,29 @@ TEST_F(Fenetre, KeyReleasesReachTheLogicWhateverHoldsTheFocus) {
   EXPECT_EQ(pilote.Calcul().Sequence, u"2+");
 }
 
+// A key acts on its release as what it typed when pressed, even when Shift or Ctrl was let go
+// first: Shift+9 typing "(" on a US keyboard, then Ctrl+C.
+TEST_F(Fenetre, AKeyActsAsItWasPressedWhateverIsReleasedFirst) {
+  QWidget* focus = pilote.Controle("PictFocus");
+  // The keyboard's scan codes tell a key's press and release apart from the others'.
+  auto envoie = [&](QEvent::Type type, Qt::Key touche, Qt::KeyboardModifiers mods,
+                    const QString& texte, quint32 scan) {
+    QKeyEvent e(type, touche, mods, scan, 0, 0, texte);
+    QApplication::sendEvent(focus, &e);
+  };
+  envoie(QEvent::KeyPress, Qt::Key_ParenLeft, Qt::ShiftModifier, "(", 18);
+  envoie(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier, "", 50);
+  envoie(QEvent::KeyRelease, Qt::Key_9, Qt::NoModifier, "9", 18);
+  EXPECT_EQ(pilote.Calcul().Sequence, u"(");
+  pilote.Tape(u"7)");
+  QGuiApplication::clipboard()->clear();
+  envoie(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, "\x03", 54);
+  envoie(QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier, "", 37);
+  envoie(QEvent::KeyRelease, Qt::Key_C, Qt::NoModifier, "c", 54);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "7");
+  EXPECT_EQ(pilote.Calcul().Sequence, u"(7)");
+}
+
 TEST_F(Fenetre, CopyPutsTheValueOnTheClipboard) {
   pilote.Tape(u"2+3×4=");
   QGuiApplication::clipboard()->clear();

@@ -142,15 +142,28 @@ void FenetreTabrelle::ConstruitTouches() {
 
 bool FenetreTabrelle::eventFilter(QObject* objet, QEvent* evenement) {
   switch (evenement->type()) {
+    case QEvent::KeyPress:
     case QEvent::KeyRelease: {
       if (!objet->isWidgetType() || static_cast<QWidget*>(objet)->window() != this) return false;
       const auto& touche = static_cast<const QKeyEvent&>(*evenement);
-      // A held key repeats its releases: it acts once, when it is let go.
-      if (!touche.isAutoRepeat()) {
-        if (const auto code = clavierqt::Traduit(touche)) {
-          calcul_.Form_KeyUp(code->KeyCode, code->Shift);
-          Applique();
-        }
+      // A held key repeats its presses and releases: it acts once, when it is let go.
+      if (touche.isAutoRepeat()) return true;
+      const quint32 cle = touche.nativeScanCode() != 0 ? touche.nativeScanCode()
+                                                       : static_cast<quint32>(touche.key());
+      const auto code = clavierqt::Traduit(touche);
+      if (evenement->type() == QEvent::KeyPress) {
+        if (code) enfoncees_[cle] = *code;
+        return true;
+      }
+      // A release without its press (the press went to another window) acts as it is.
+      std::optional<clavierqt::CodeTouche> appuyee = code;
+      if (const auto p = enfoncees_.find(cle); p != enfoncees_.end()) {
+        appuyee = p->second;
+        enfoncees_.erase(p);
+      }
+      if (appuyee) {
+        calcul_.Form_KeyUp(appuyee->KeyCode, appuyee->Shift);
+        Applique();
       }
       return true;  // handled once, not again by the widgets it would propagate to
     }

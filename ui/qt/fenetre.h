@@ -6,10 +6,12 @@
 #include <QWidget>
 
 #include <array>
+#include <map>
 #include <optional>
 
 #include "core/calculatrice.h"
 #include "platform/qt/qt_mesure.h"
+#include "platform/qt/touches_qt.h"
 
 class QFrame;
 class QLabel;
@@ -56,6 +58,10 @@ class FenetreTabrelle final : public QWidget {
   void AppliqueTouches(const Controles* avant);
   void AppliquePressePapiers(const Controles* avant);
   QString ValeurAffichee() const;
+
+  // What each key held down was pressed as. A key acts when it is released, as what it typed
+  // when pressed: letting go of Shift or Ctrl first does not change it.
+  std::map<quint32, clavierqt::CodeTouche> enfoncees_;
 
   MesureQt mesure_;
   Calculatrice calcul_;
