@@ -12,7 +12,9 @@ namespace tabrelle {
 
 namespace {
 
-bool EstChiffre(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool EstChiffre(char16_t c) {
+  return c >= u'0' && c <= u'9';
+}
 
 // Exponents past this bound are far outside every double; capping keeps the sum from
 // overflowing however many exponent digits are typed.
@@ -43,7 +45,9 @@ Decimale QuinzeChiffres(double a) {
   return d;
 }
 
-Texte DepuisAscii(const std::string& s) { return Texte(s.begin(), s.end()); }
+Texte DepuisAscii(const std::string& s) {
+  return Texte(s.begin(), s.end());
+}
 
 // Positional form for exponents -4..14, E-notation beyond, as the classic Str does.
 std::string Ecrit(double x, char separateur) {
@@ -163,7 +167,9 @@ char16_t SeparateurDecimalSysteme() {
   return static_cast<unsigned char>(c) < 0x80 ? static_cast<char16_t>(c) : u'.';
 }
 
-Texte LocaleTextFromNumber(double x) { return LocaleTextFromNumber(x, SeparateurDecimalSysteme()); }
+Texte LocaleTextFromNumber(double x) {
+  return LocaleTextFromNumber(x, SeparateurDecimalSysteme());
+}
 
 Texte LocaleTextFromNumber(double x, char16_t separateur) {
   if (std::isnan(x)) return u"NaN";
@@ -205,7 +211,9 @@ Texte Mid(VueTexte texte, std::size_t debut, std::size_t longueur) {
   return Texte(texte.substr(debut - 1, longueur));
 }
 
-Texte Left(VueTexte texte, std::size_t n) { return Texte(texte.substr(0, n)); }
+Texte Left(VueTexte texte, std::size_t n) {
+  return Texte(texte.substr(0, n));
+}
 
 Texte Right(VueTexte texte, std::size_t n) {
   if (n >= texte.size()) return Texte(texte);

@@ -31,7 +31,6 @@ Texte LocaleTextFromNumber(double x, char16_t separateur);
 // The decimal separator of the global C++ locale ('.' when it is not ASCII).
 char16_t SeparateurDecimalSysteme();
 
-
 // Nearest 32-bit integer, ties to even. Values past the 32-bit range give its bounds, NaN 0.
 std::int32_t RoundToLong(double x);
 
