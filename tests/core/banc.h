@@ -8,16 +8,9 @@
 
 #include "core/calculatrice.h"
 #include "platform/conversions.h"
+#include "tests/support/mesure_fixe.h"
 
 namespace tabrelle::test {
-
-class MesureFixe : public MesureTexte {
- public:
-  static constexpr double LargeurCaractere = 100;
-  double Largeur(const Police&, const Texte& texte) const override {
-    return LargeurCaractere * static_cast<double>(texte.size());
-  }
-};
 
 // The keys in index order, each written as the token it types; the keys that type none are
 // ← (correction), # (AC), « (⇐) and » (⇒). "–" is the key –, whichever minus it writes.
@@ -34,12 +27,8 @@ inline int IndexTouche(char16_t c) {
   return i == std::u16string_view::npos ? -1 : static_cast<int>(i);
 }
 
-class Banc {
+class Banc : public CalculatriceChargee {
  public:
-  Banc() { c.Form_Load(); }
-  Banc(const Banc&) = delete;
-  Banc& operator=(const Banc&) = delete;
-
   // Presses the keys of `script` (UTF-8) one after the other.
   void Tape(std::string_view script) {
     for (char16_t t : DepuisUtf8(script)) {
@@ -49,9 +38,6 @@ class Banc {
     }
   }
   std::string Sequence() const { return VersUtf8(c.Sequence); }
-
-  MesureFixe mesure;
-  Calculatrice c{mesure};
 };
 
 }  // namespace tabrelle::test

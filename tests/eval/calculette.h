@@ -10,15 +10,9 @@
 
 #include "core/calculatrice.h"
 #include "platform/conversions.h"
+#include "tests/support/mesure_fixe.h"
 
 namespace tabrelle::test {
-
-class MesureFixe : public MesureTexte {
- public:
-  double Largeur(const Police&, const Texte& texte) const override {
-    return 100.0 * static_cast<double>(texte.size());
-  }
-};
 
 // One character a key:
 //   0-9 , X + – × ÷ ( ) =   as on the keypad (– is the key that writes "–" or the sign)
@@ -27,10 +21,8 @@ class MesureFixe : public MesureTexte {
 //   ← #                     correction, AC
 int IndexTouche(char16_t k);
 
-class Calculette {
+class Calculette : public CalculatriceChargee {
  public:
-  Calculette() : c(mesure_) { c.Form_Load(); }
-
   void Touches(const std::u16string& touches) {
     for (char16_t k : touches)
       c.Touche_Click(IndexTouche(k));
@@ -40,12 +32,6 @@ class Calculette {
     c.ExécuteSéquence();
   }
   void Scientifique() { c.Label1_Click(0); }
-
- private:
-  MesureFixe mesure_;
-
- public:
-  Calculatrice c;
 };
 
 inline std::string Utf8(const std::u16string& t) {

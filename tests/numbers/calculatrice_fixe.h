@@ -7,15 +7,9 @@
 
 #include "core/calculatrice.h"
 #include "platform/conversions.h"
+#include "tests/support/mesure_fixe.h"
 
 namespace tabrelle::test {
-
-class MesureFixe final : public MesureTexte {
- public:
-  double Largeur(const Police&, const Texte& texte) const override {
-    return 100.0 * static_cast<double>(texte.size());
-  }
-};
 
 struct AvecCalculatrice {
   MesureFixe mesure;

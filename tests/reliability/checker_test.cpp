@@ -11,6 +11,7 @@
 #include "core/calculatrice.h"
 #include "tests/reliability/actions.h"
 #include "tests/reliability/invariants.h"
+#include "tests/support/mesure_fixe.h"
 
 namespace tabrelle::fiabilite {
 namespace {
@@ -47,11 +48,6 @@ INSTANTIATE_TEST_SUITE_P(
         Decodage{"empty", {}, {}}),
     [](const auto& info) { return std::string(info.param.nom); });
 
-class FausseMesure : public MesureTexte {
- public:
-  double Largeur(const Police&, const Texte& t) const override { return 90.0 * t.size(); }
-};
-
 class VerificationTest : public ::testing::Test {
  protected:
   VerificationTest() : calc(mesure) { calc.Form_Load(); }
@@ -59,7 +55,7 @@ class VerificationTest : public ::testing::Test {
     for (int i : indices)
       calc.Touche_Click(i);
   }
-  FausseMesure mesure;
+  test::MesureFixe mesure{90};
   Calculatrice calc;
 };
 

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "runner/commands.h"
+#include "tests/support/mesure_fixe.h"
 
 namespace tabrelle {
 namespace {
@@ -53,13 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
         Ligne{"\xff\xfe", false, T::Rien, 0, 0}, Ligne{"key \xc3", false, T::Rien, 0, 0},
         Ligne{"clé 1", false, T::Rien, 0, 0}));
 
-class FausseMesure : public MesureTexte {
- public:
-  double Largeur(const Police&, const Texte& t) const override { return 90.0 * t.size(); }
-};
-
 TEST(ExecuteScriptTest, StopsAtTheFirstBadLineWithItsNumber) {
-  FausseMesure mesure;
+  test::MesureFixe mesure{90};
   Calculatrice calc(mesure);
   calc.Form_Load();
   std::istringstream entree("dump\n# comment\n\nkey 26\nbogus 1\ndump\n");
@@ -71,7 +67,7 @@ TEST(ExecuteScriptTest, StopsAtTheFirstBadLineWithItsNumber) {
 }
 
 TEST(ExecuteScriptTest, EndsWithStatusZeroAndOneJsonLinePerDump) {
-  FausseMesure mesure;
+  test::MesureFixe mesure{90};
   Calculatrice calc(mesure);
   calc.Form_Load();
   std::istringstream entree("dump\ndump");
