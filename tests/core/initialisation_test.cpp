@@ -7,9 +7,8 @@
 namespace tabrelle::test {
 namespace {
 
-TEST(Demarrage, LeavesAnEmptyCalculationAndAnEmptyMemory) {
-  Banc b;
-  const Calculatrice& c = b.c;
+// No calculation under way: an empty sequence, a 0 shown, nothing being typed, no error.
+void ExpectCalculVide(const Calculatrice& c) {
   EXPECT_EQ(c.Sequence, u"");
   EXPECT_EQ(c.DebutAffichage, 1);
   EXPECT_EQ(c.Valeur, 0);
@@ -24,6 +23,12 @@ TEST(Demarrage, LeavesAnEmptyCalculationAndAnEmptyMemory) {
   EXPECT_EQ(c.Constante, 0);
   EXPECT_EQ(c.Niveau, 0);
   EXPECT_EQ(c.SaisieNombre, u"");
+}
+
+TEST(Demarrage, LeavesAnEmptyCalculationAndAnEmptyMemory) {
+  Banc b;
+  const Calculatrice& c = b.c;
+  ExpectCalculVide(c);
   EXPECT_EQ(c.Memoire, 0);
   EXPECT_EQ(c.Reponse, 0);
   EXPECT_EQ(c.Pi, std::acos(-1.0));
@@ -96,21 +101,8 @@ TEST(Initialisation, ClearsTheCalculation) {
   Salit(c);
   c.Initialisation();
 
-  EXPECT_EQ(c.Sequence, u"");
-  EXPECT_EQ(c.DebutAffichage, 1);
-  EXPECT_EQ(c.Valeur, 0);
-  EXPECT_EQ(c.ChaineDecimale, u"0");
-  EXPECT_EQ(c.ChaineMantisse, u"0");
-  EXPECT_EQ(c.ChaineExposant, u"");
-  EXPECT_EQ(c.SaisieNombre, u"");
-  EXPECT_FALSE(c.SaisieEnCours);
-  EXPECT_FALSE(c.ExposantAttendu);
-  EXPECT_FALSE(c.SaisieExposant);
-  EXPECT_FALSE(c.Erreur);
-  EXPECT_FALSE(c.ModeConstant);
-  EXPECT_EQ(c.Constante, 0);
+  ExpectCalculVide(c);
   EXPECT_EQ(c.LongueurPrefixe, 0u);
-  EXPECT_EQ(c.Niveau, 0);
   EXPECT_EQ(c.Touche[34].Tag, u"0");
   EXPECT_EQ(c.Touche[35].Tag, u"0");
   EXPECT_FALSE(c.Touche[34].Visible);
