@@ -38,8 +38,7 @@ int main(int argc, char** argv) {
 
   // As ui/qt/main.cpp starts the program.
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Tabrelle"));
-  QGuiApplication::setDesktopFileName(QStringLiteral("tabrelle"));
+  tabrelle::fenetreqt::NommeApplication();
   tabrelle::fenetreqt::FenetreTabrelle fenetre;
   fenetre.show();
   if (touches == 0) return tabrelle::banc::ExecuteJusquALaPremiereImage(app);

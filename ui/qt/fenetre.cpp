@@ -52,6 +52,12 @@ QLabel* NouvelleEtiquette(QWidget* parent, const char* nom,
 
 }  // namespace
 
+void NommeApplication() {
+  QApplication::setApplicationName(QStringLiteral("Tabrelle"));
+  // Matches the desktop entry.
+  QGuiApplication::setDesktopFileName(QStringLiteral("tabrelle"));
+}
+
 FenetreTabrelle::FenetreTabrelle(std::optional<EcranSysteme> ecran, QWidget* parent)
     : QWidget(parent, DrapeauxFenetre), calcul_(mesure_, ecran.value_or(EcranPrincipal())) {
   if (const QScreen* principal = QGuiApplication::primaryScreen())

@@ -21,6 +21,10 @@ namespace tabrelle::fenetreqt {
 class PanneauQt;
 class ToucheQt;
 
+// Names the program to the desktop: its name, and the desktop entry where its icon is looked up.
+// Call it once the QApplication exists, before the window is shown.
+void NommeApplication();
+
 class FenetreTabrelle final : public QWidget {
  public:
   // `ecran` stands for the screen's size in twips; by default the primary screen's.
