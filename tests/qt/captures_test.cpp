@@ -112,6 +112,7 @@ TEST_F(Capture, HelpPanel) {
 
 TEST_F(Capture, RootKeyHeldDown) {
   QTest::mousePress(pilote.Touche(5), Qt::LeftButton);
+  EXPECT_TRUE(pilote.Touche(5)->isDown()) << "the picture must show the key pressed";
   Ecrit("11-racine-enfoncee");
   QTest::mouseRelease(pilote.Touche(5), Qt::LeftButton);
   EXPECT_EQ(pilote.Calcul().Sequence, u"Ö");
