@@ -6,8 +6,6 @@
 #include <QLabel>
 #include <QStringList>
 
-#include <cmath>
-
 #include "ui/layout.h"
 #include "ui/qt/accessibilite.h"
 #include "ui/qt/fenetre.h"
@@ -52,10 +50,8 @@ void FenetreTabrelle::Applique() {
   const Calculatrice& c = calcul_;
   const Controles* avant = applique_ ? &*applique_ : nullptr;
 
-  if (!avant || avant->Form1.Left != c.Form1.Left || avant->Form1.Top != c.Form1.Top) {
-    move(origineEcran_ + QPoint(static_cast<int>(std::lround(c.Form1.Left / d::TwipsParPixel)),
-                                static_cast<int>(std::lround(c.Form1.Top / d::TwipsParPixel))));
-  }
+  if (!avant || avant->Form1.Left != c.Form1.Left || avant->Form1.Top != c.Form1.Top)
+    move(origineEcran_ + QPoint(Pixels(c.Form1.Left), Pixels(c.Form1.Top)));
   for (std::size_t i = 0; i < panneaux_.size(); ++i) {
     const Panneau& p = c.Picture1[i];
     if (!avant || avant->Picture1[i].Dessin != p.Dessin) panneaux_[i]->Dessine(p.Dessin);

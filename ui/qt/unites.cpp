@@ -2,19 +2,9 @@
 
 #include <QPaintDevice>
 
-#include <cmath>
-
 #include "platform/qt/qt_mesure.h"
 
 namespace tabrelle::fenetreqt {
-
-namespace {
-
-int Pixel(double twips) {
-  return static_cast<int>(std::lround(twips / disposition::TwipsParPixel));
-}
-
-}  // namespace
 
 QColor CouleurQt(std::uint32_t couleur) {
   return QColor(static_cast<int>(couleur & 0xFF), static_cast<int>((couleur >> 8) & 0xFF),
@@ -28,10 +18,10 @@ Police PoliceDe(const disposition::PoliceDessin& police) {
 QRect PlacePixels(double left, double top, double width, double height, QPointF origine) {
   const double x = origine.x() + left;
   const double y = origine.y() + top;
-  const int gauche = Pixel(x);
-  const int haut = Pixel(y);
-  return QRect(gauche - Pixel(origine.x()), haut - Pixel(origine.y()), Pixel(x + width) - gauche,
-               Pixel(y + height) - haut);
+  const int gauche = Pixels(x);
+  const int haut = Pixels(y);
+  return QRect(gauche - Pixels(origine.x()), haut - Pixels(origine.y()), Pixels(x + width) - gauche,
+               Pixels(y + height) - haut);
 }
 
 QFont PoliceEcran(const Police& police, const QPaintDevice& appareil) {

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QString>
 
+#include <cmath>
 #include <cstdint>
 
 #include "platform/toolkit.h"
@@ -25,6 +26,11 @@ inline QString TexteQt(const Texte& texte) {
 }
 
 Police PoliceDe(const disposition::PoliceDessin& police);
+
+// The nearest whole pixel.
+inline int Pixels(double twips) {
+  return static_cast<int>(std::lround(twips / disposition::TwipsParPixel));
+}
 
 // A control's place in pixels of its container. `origine` is the container's top-left corner
 // in twips of the window: the edges are rounded in the window, so that neighbouring keys stay
