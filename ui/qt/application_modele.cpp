@@ -54,8 +54,9 @@ void FenetreTabrelle::Applique() {
     move(origineEcran_ + QPoint(Pixels(c.Form1.Left), Pixels(c.Form1.Top)));
   for (std::size_t i = 0; i < panneaux_.size(); ++i) {
     const Panneau& p = c.Picture1[i];
-    if (!avant || avant->Picture1[i].Dessin != p.Dessin) panneaux_[i]->Dessine(p.Dessin);
-    if (!avant || avant->Picture1[i].Visible != p.Visible) panneaux_[i]->setVisible(p.Visible);
+    // The drawing is compared with the panel's own copy, and not kept a second time.
+    if (!avant || panneaux_[i]->Dessin() != p.Dessin) panneaux_[i]->Dessine(p.Dessin);
+    if (!avant || avant->PanneauVisible[i] != p.Visible) panneaux_[i]->setVisible(p.Visible);
   }
   if (!avant || avant->Frame1.Visible != c.Frame1.Visible) cadre_->setVisible(c.Frame1.Visible);
   AppliqueEtiquettes(avant);
@@ -69,8 +70,16 @@ void FenetreTabrelle::Applique() {
     accessibilite::AnnonceResultat(panneaux_[0], valeur);
   if (avant && avant->ToucheRefusees != c.ToucheRefusees) accessibilite::AnnonceRefus(this);
 
-  applique_ = Controles{c.Form1,  c.LblEcran, c.Label1, c.LblAutorise,         c.Aide,
-                        c.Touche, c.Picture1, c.Frame1, c.Clipboard.Ecritures, c.ToucheRefusees,
+  applique_ = Controles{c.Form1,
+                        c.LblEcran,
+                        c.Label1,
+                        c.LblAutorise,
+                        c.Aide,
+                        c.Touche,
+                        {c.Picture1[0].Visible, c.Picture1[1].Visible},
+                        c.Frame1,
+                        c.Clipboard.Ecritures,
+                        c.ToucheRefusees,
                         valeur};
 }
 

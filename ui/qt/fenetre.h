@@ -45,7 +45,7 @@ class FenetreTabrelle final : public QWidget {
     std::array<Etiquette, 3> Label1;
     Etiquette LblAutorise, Aide;
     std::array<Bouton, NombreTouches> Touche;
-    std::array<Panneau, 2> Picture1;
+    std::array<bool, 2> PanneauVisible;  // the drawings are kept by the panels
     Cadre Frame1;
     unsigned EcrituresPressePapiers = 0;
     unsigned ToucheRefusees = 0;
