@@ -70,6 +70,8 @@ class Calculatrice {
 
   // Starts a calculation afresh from the memory and answer as they stand now.
   void NoteDepart();
+  // Takes the memory and answer back to where the calculation started.
+  void RepartDuDepart();
 
   bool ModeScientifique() const { return Label1[0].Tag == u"1"; }
   const MesureTexte& Mesure() const { return *mesure_; }

@@ -46,4 +46,13 @@ void Calculatrice::NoteDepart() {
   Depart.Reponse = Reponse;
 }
 
+void Calculatrice::RepartDuDepart() {
+  Memoire = Depart.Memoire;
+  MemoireDecimale = Depart.MemoireDecimale;
+  MemoireMantisse = Depart.MemoireMantisse;
+  MemoireExposant = Depart.MemoireExposant;
+  Label1[1].Visible = Depart.IndicateurMemoire;
+  Reponse = Depart.Reponse;
+}
+
 }  // namespace tabrelle

@@ -23,7 +23,6 @@ struct Balayage {
   // the scan stays linear.
   bool soustractionApresDebut = false;  // the first "–" stands after position 1
   bool contientAddition = false;
-  bool arrete = false;  // the sequence cannot be evaluated further
   // The display texts of this value are still to be written (ecriture.cpp).
   bool texteEnAttente = false;
   bool seulSigne = false;  // its texts have been replaced since; it owes only the sign

@@ -11,17 +11,6 @@ namespace evaluation {
 
 namespace {
 
-// The sequence is evaluated again after every key: the memory and the answer it changes are
-// taken back to where the calculation started, so that its M+ and its Ans act only once.
-void RepartDuDepart(Calculatrice& c) {
-  c.Memoire = c.Depart.Memoire;
-  c.MemoireDecimale = c.Depart.MemoireDecimale;
-  c.MemoireMantisse = c.Depart.MemoireMantisse;
-  c.MemoireExposant = c.Depart.MemoireExposant;
-  c.Label1[1].Visible = c.Depart.IndicateurMemoire;
-  c.Reponse = c.Depart.Reponse;
-}
-
 void Reinitialise(Calculatrice& c) {
   c.Valeur = 0;
   c.MantisseSaisie = 0;
@@ -117,7 +106,8 @@ std::uint32_t Couleur(const Balayage& b) {
 }  // namespace
 
 void Evalue(Calculatrice& c) {
-  RepartDuDepart(c);
+  // The sequence is evaluated again after every key: its M+ and its Ans act only once.
+  c.RepartDuDepart();
   Reinitialise(c);
 
   const Texte& s = c.Sequence;
@@ -130,7 +120,7 @@ void Evalue(Calculatrice& c) {
   // The scan ends at the first error: the tokens after it would write their values over the
   // message while the keypad is locked. The keys build such a sequence only in one go, as a
   // constant prefix whose operand fails (1/r–9× with an empty memory).
-  for (std::size_t i = debut; i <= s.size() && !b.arrete && !c.Erreur; ++i) {
+  for (std::size_t i = debut; i <= s.size() && !c.Erreur; ++i) {
     b.position = static_cast<int>(i);
     b.dernier = i == s.size();
     if (!c.SaisieEnCours && !c.SaisieExposant) c.SaisieNombre.clear();

@@ -82,35 +82,30 @@ void EtapeExposant(Balayage& b) {
 
 void EtapeSigne(Balayage& b) {
   Calculatrice& c = b.c;
-  if (c.ExposantAttendu) {
-    c.SaisieNombre.assign(1, u'-');  // not = u"-": GCC 12 -O3 warns falsely (-Wrestrict)
-    c.SaisieExposant = true;
-  } else if (TrigonometrieEnAttente(c)) {
-    c.SaisieNombre.assign(1, u'-');  // not = u"-": GCC 12 -O3 warns falsely (-Wrestrict)
-  }
-}
-
-void EtapePi(Balayage& b) {
-  Calculatrice& c = b.c;
-  // A number typed just before π multiplies it; the sign of a function's argument alone
-  // negates it.
-  const double k = c.SaisieNombre.empty()   ? 1
-                   : c.SaisieNombre == u"-" ? -1
-                                            : LitValeur(c.SaisieNombre);
-  c.SaisieEnCours = true;
-  c.SaisieNombre = TexteNombre(c.Pi * k);
-  c.Valeur = c.Pi * k;
-  EcritValeur(b);
+  if (!c.ExposantAttendu && !TrigonometrieEnAttente(c)) return;
+  c.SaisieNombre.assign(1, u'-');  // not = u"-": GCC 12 -O3 warns falsely (-Wrestrict)
+  if (c.ExposantAttendu) c.SaisieExposant = true;
 }
 
 namespace {
 
-// After the sign of a function's argument, Ans and RM stand for their opposite.
+// After the sign of a function's argument, π, Ans and RM stand for their opposite.
 bool ApresSigne(const Calculatrice& c) {
   return c.SaisieNombre == u"-";
 }
 
 }  // namespace
+
+void EtapePi(Balayage& b) {
+  Calculatrice& c = b.c;
+  // A number typed just before π multiplies it; the sign of a function's argument alone
+  // negates it.
+  const double k = c.SaisieNombre.empty() ? 1 : ApresSigne(c) ? -1 : LitValeur(c.SaisieNombre);
+  c.SaisieEnCours = true;
+  c.SaisieNombre = TexteNombre(c.Pi * k);
+  c.Valeur = c.Pi * k;
+  EcritValeur(b);
+}
 
 void EtapeAns(Balayage& b) {
   Calculatrice& c = b.c;

@@ -74,7 +74,6 @@ void ArreteSurErreur(Balayage& b, const Texte& message) {
   c.SaisieEnCours = false;
   c.SaisieExposant = false;
   c.ExposantAttendu = false;
-  b.arrete = true;
 }
 
 void EtapeAddition(Balayage& b, char operateur) {
