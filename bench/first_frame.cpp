@@ -5,18 +5,13 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <ctime>
 #include <fstream>
 #include <string>
 
+#include "bench/horloge.h"
+
 namespace tabrelle::banc {
 namespace {
-
-long long MaintenantNs() {
-  timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return static_cast<long long>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
-}
 
 // A field of /proc/self/status in kB ("VmRSS", "VmHWM"); -1 when absent.
 long Statut(const std::string& champ) {
@@ -49,14 +44,14 @@ class GuetteurDePeinture : public QObject {
 
 int ExecuteJusquALaPremiereImage(QApplication& app, std::function<void()> travail) {
   GuetteurDePeinture guetteur([&app, travail] {
-    std::printf("image_ns=%lld\n", MaintenantNs());
+    std::printf("image_ns=%lld\n", static_cast<long long>(MaintenantNs()));
     std::fflush(stdout);
     QTimer::singleShot(1000, &app, [&app, travail] {
       std::printf("rss_kio=%ld\n", Statut("VmRSS"));
       if (travail) {
-        const long long debut = MaintenantNs();
+        const std::int64_t debut = MaintenantNs();
         travail();
-        std::printf("touches_ns=%lld\n", MaintenantNs() - debut);
+        std::printf("touches_ns=%lld\n", static_cast<long long>(MaintenantNs() - debut));
       }
       std::printf("hwm_kio=%ld\n", Statut("VmHWM"));
       std::fflush(stdout);

@@ -14,12 +14,13 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "bench/horloge.h"
 
 extern char** environ;
 
@@ -29,12 +30,6 @@ namespace {
 constexpr int Tours = 15;
 constexpr int NombreTouchesMemoire = 100'000;
 constexpr int DelaiSecondes = 120;
-
-std::int64_t MaintenantNs() {
-  timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
-}
 
 std::filesystem::path DossierDuBanc() {
   return std::filesystem::read_symlink("/proc/self/exe").parent_path();
