@@ -72,6 +72,8 @@ class Calculatrice {
   void NoteDepart();
   // Takes the memory and answer back to where the calculation started.
   void RepartDuDepart();
+  // A new calculation that begins with the previous answer: the sequence "A".
+  void RepartDeLaReponse();
 
   bool ModeScientifique() const { return Label1[0].Tag == u"1"; }
   const MesureTexte& Mesure() const { return *mesure_; }

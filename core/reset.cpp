@@ -1,4 +1,5 @@
 #include "core/calculatrice.h"
+#include "core/sequence_format.h"
 
 namespace tabrelle {
 
@@ -44,6 +45,11 @@ void Calculatrice::NoteDepart() {
   Depart.MemoireExposant = MemoireExposant;
   Depart.IndicateurMemoire = Label1[1].Visible;
   Depart.Reponse = Reponse;
+}
+
+void Calculatrice::RepartDeLaReponse() {
+  Sequence.assign(1, jeton::Ans);
+  NoteDepart();
 }
 
 void Calculatrice::RepartDuDepart() {

@@ -83,8 +83,7 @@ void ApresEgal(Calculatrice& c, int index) {
   if (c.ModeConstant) {
     RameneAuPrefixe(c);
   } else if (index == 23 || index == 24 || index == 28) {
-    c.Sequence = Texte(1, jeton::Ans);
-    c.NoteDepart();
+    c.RepartDeLaReponse();
   } else {
     c.Initialisation();
   }

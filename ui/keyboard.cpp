@@ -153,8 +153,7 @@ void RaccourciReponse(Calculatrice& c) {
   if (c.ModeConstant) return;
   const auto egal = c.Sequence.find(jeton::Egal);
   if (c.Sequence.empty() || egal == c.Sequence.size() - 1) {
-    c.Sequence = Texte(1, jeton::Ans);
-    c.NoteDepart();
+    c.RepartDeLaReponse();
   } else if (egal != Texte::npos) {
     return;
   } else if (c.Erreur || c.SaisieExposant || c.ExposantAttendu ||
