@@ -3,6 +3,7 @@
 #include "core/calculatrice.h"
 #include "core/sequence_format.h"
 #include "eval/balayage.h"
+#include "platform/conversions.h"
 #include "ui/layout.h"
 
 namespace tabrelle {
@@ -29,10 +30,6 @@ void Reinitialise(Calculatrice& c) {
   for (auto* positions : {&c.PositionRacine, &c.PositionCosinus, &c.PositionSinus,
                           &c.PositionTangente, &c.PositionAcos, &c.PositionAsin, &c.PositionAtan})
     positions->fill(0);
-}
-
-bool EstChiffre(char16_t t) {
-  return t >= u'0' && t <= u'9';
 }
 
 void EtapeJeton(Balayage& b, char16_t t, char16_t suivi) {

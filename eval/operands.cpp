@@ -27,7 +27,7 @@ void EtapeChiffre(Balayage& b, char16_t jeton, char16_t suivi) {
   Calculatrice& c = b.c;
   const bool exposant = c.ExposantAttendu || c.SaisieExposant;
   const bool virgule = jeton == jeton::Virgule;
-  const bool continue_ = (suivi >= u'0' && suivi <= u'9') || suivi == jeton::Virgule;
+  const bool continue_ = EstChiffre(suivi) || suivi == jeton::Virgule;
   Balayage::Nombre& n = b.nombre;
   // The digit before, of the same number: SaisieNombre has only grown by this character since.
   const bool suite = n.position == b.position - 1 && n.exposant == exposant;

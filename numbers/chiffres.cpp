@@ -2,14 +2,6 @@
 
 namespace tabrelle {
 
-namespace {
-
-bool EstChiffre(char16_t c) {
-  return c >= u'0' && c <= u'9';
-}
-
-}  // namespace
-
 Chiffres LitChiffres(VueTexte texte) {
   Chiffres c;
   std::size_t i = 0;

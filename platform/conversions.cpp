@@ -12,10 +12,6 @@ namespace tabrelle {
 
 namespace {
 
-bool EstChiffre(char16_t c) {
-  return c >= u'0' && c <= u'9';
-}
-
 // Exponents past this bound are far outside every double; capping keeps the sum from
 // overflowing however many exponent digits are typed.
 constexpr long long BorneExposant = 1'000'000'000;

@@ -37,6 +37,11 @@ std::int32_t RoundToLong(double x);
 // The character of code n in the Windows-1252 code page; U+FFFD outside 0..255.
 char16_t CharFromCode(int n);
 
+// "0" to "9" by character code.
+inline bool EstChiffre(char16_t c) {
+  return c >= u'0' && c <= u'9';
+}
+
 // 1-based text operations.
 Texte Mid(VueTexte texte, std::size_t debut, std::size_t longueur = Texte::npos);
 Texte Left(VueTexte texte, std::size_t n);

@@ -14,6 +14,7 @@
 
 #include "core/calculatrice.h"
 #include "core/sequence_format.h"
+#include "platform/conversions.h"
 
 namespace tabrelle {
 
@@ -88,10 +89,6 @@ enum class Style : std::uint8_t {
   Ordinaire,   // the character itself at the panel's font
 };
 constexpr std::size_t NombreStyles = 4;
-
-bool EstChiffre(char16_t c) {
-  return c >= u'0' && c <= u'9';
-}
 
 // The style of s[j] when the drawing starts at index `debut`: only the drawn characters before
 // it count, and at most three of them matter.
