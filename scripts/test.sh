@@ -5,7 +5,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 installe_paquets "${PAQUETS_APPLI[@]}" "${PAQUETS_TESTS[@]}"
 
 echo "== Build and tests"
-construit "$TOP/build/default" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The benchmarks are built, not run, so that they keep compiling.
+construit "$TOP/build/default" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTABRELLE_BENCHMARKS=ON
 ctest --test-dir "$TOP/build/default" --output-on-failure -j "$JOBS"
 
 echo "== Build and tests with AddressSanitizer and UndefinedBehaviorSanitizer"
