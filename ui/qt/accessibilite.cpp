@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <array>
 
+#include "core/calculatrice.h"
+
 namespace tabrelle::accessibilite {
 
 namespace {
@@ -16,7 +18,7 @@ struct TexteTouche {
 };
 
 // By key index; the descriptions end with the keyboard shortcut, when the key has one.
-constexpr std::array<TexteTouche, 36> Textes{{
+constexpr std::array<TexteTouche, NombreTouches> Textes{{
     {"Mettre en mémoire", "Met la valeur affichée dans la mémoire. Touche M"},
     {"Ajouter à la mémoire", "Ajoute la valeur affichée à la mémoire. Touche Alt+M"},
     {"Rappel de la mémoire", "Écrit le contenu de la mémoire dans le calcul. Touche R"},
