@@ -139,6 +139,10 @@ class Calculatrice {
   PressePapiers Clipboard;
   // Keys refused so far: the window announces each refusal, even one that follows another.
   unsigned ToucheRefusees = 0;
+  // Keys clicked so far and the last of them: the window says the result after ENT even when
+  // it stays, and the error again after a key the lock stops.
+  unsigned ToucheClics = 0;
+  int DerniereTouche = -1;
 
  private:
   const MesureTexte* mesure_;
