@@ -49,6 +49,7 @@ constexpr auto Cles = std::to_array<Cle>({
     {Qt::Key_PageUp, 33},
     {Qt::Key_PageDown, 34},
     {Qt::Key_F1, 112},
+    {Qt::Key_F2, 113},
     {Qt::Key_Tab, 9},
     {Qt::Key_Control, 17},
     {Qt::Key_Alt, 18},

@@ -173,6 +173,8 @@ bool FenetreTabrelle::eventFilter(QObject* objet, QEvent* evenement) {
       if (appuyee) {
         calcul_.Form_KeyUp(appuyee->KeyCode, appuyee->Shift);
         Applique();
+        if (parole::DemandeLectureCalcul(appuyee->KeyCode, appuyee->Shift))
+          annonceur_->Annonce(TexteQt(parole::Calcul(calcul_)));
       }
       return true;  // handled once, not again by the widgets it would propagate to
     }

@@ -12,6 +12,7 @@
 #include "core/calculatrice.h"
 #include "platform/qt/qt_mesure.h"
 #include "platform/qt/touches_qt.h"
+#include "ui/parole.h"
 
 class QFrame;
 class QLabel;
@@ -62,6 +63,8 @@ class FenetreTabrelle final : public QWidget {
   void AppliqueEtiquettes(const Controles* avant);
   void AppliqueTouches(const Controles* avant);
   void AppliquePressePapiers(const Controles* avant);
+  // Says what changed since the last copy, through the screen reader.
+  void AppliqueParole();
   QString ValeurAffichee() const;
 
   // What each key held down was pressed as. A key acts when it is released, as what it typed
@@ -72,6 +75,7 @@ class FenetreTabrelle final : public QWidget {
   Calculatrice calcul_;
   QPoint origineEcran_;
   std::optional<Controles> applique_;
+  std::optional<parole::Releve> entendu_;  // what the screen reader was last told of
 
   std::array<PanneauQt*, 2> panneaux_{};
   QFrame* cadre_ = nullptr;
