@@ -12,6 +12,8 @@ PAQUETS_APPLI=(cmake g++ make pkgconf qt6-base-dev qt6-svg-dev libgl-dev
 PAQUETS_TESTS=(libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev
   xvfb xdotool xclip x11-xkb-utils xauth desktop-file-utils appstream dpkg-dev file locales
   qt6-base-private-dev)
+# What the screen reader tests need: Orca and the accessibility bus, read from python.
+PAQUETS_A11Y=(orca speech-dispatcher at-spi2-core python3-gi gir1.2-atspi-2.0 dbus-bin)
 
 en_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
