@@ -99,6 +99,7 @@ void Calculatrice::Touche_Click(int Index) {
 
   if (Erreur && Index != ToucheCorrection && Index != ToucheEffacement &&
       Index != ToucheDefileArriere && Index != ToucheDefileAvant) {
+    Refus = RaisonRefus::ClavierVerrouille;
     Focus = u"PictFocus";
     return;
   }
@@ -116,6 +117,7 @@ void Calculatrice::Touche_Click(int Index) {
   }
 
   LblAutorise.Visible = !f.Acceptee();
+  Refus = f.Raison();
   if (!f.Acceptee()) ++ToucheRefusees;
   ExécuteSéquence();
   Focus = u"PictFocus";
