@@ -131,6 +131,15 @@ std::optional<Effet> Raccourci(int KeyCode, int Shift, const EtatClavier& etat) 
   return std::nullopt;
 }
 
+std::vector<Combinaison> CombinaisonsTouche(int Index) {
+  std::vector<Combinaison> rangs;
+  for (const Ligne& l : Table)
+    if (l.action == Touche && l.Index == Index)
+      rangs.push_back({l.KeyCode, l.condition == AvecShift, l.condition == AvecAlt,
+                       l.condition == Scientifique});
+  return rangs;
+}
+
 }  // namespace clavier
 
 namespace {
