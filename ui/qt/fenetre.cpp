@@ -11,6 +11,7 @@
 #include "platform/qt/touches_qt.h"
 #include "ui/layout.h"
 #include "ui/qt/accessibilite.h"
+#include "ui/qt/annonceur.h"
 #include "ui/qt/icones.h"
 #include "ui/qt/panneau_qt.h"
 #include "ui/qt/touche_qt.h"
@@ -111,6 +112,8 @@ void FenetreTabrelle::Construit() {
   pictFocus_->setObjectName(QStringLiteral("PictFocus"));
   pictFocus_->setFocusPolicy(Qt::StrongFocus);
   pictFocus_->setGeometry(PlacePixels(d::PictFocus));
+
+  annonceur_ = new Annonceur(this);
 }
 
 void FenetreTabrelle::ConstruitEtiquettes() {

@@ -18,6 +18,7 @@ class QLabel;
 
 namespace tabrelle::fenetreqt {
 
+class Annonceur;
 class PanneauQt;
 class ToucheQt;
 
@@ -80,6 +81,7 @@ class FenetreTabrelle final : public QWidget {
   QLabel* aide_ = nullptr;
   std::array<ToucheQt*, NombreTouches> touches_{};
   QWidget* pictFocus_ = nullptr;
+  Annonceur* annonceur_ = nullptr;  // what the screen reader speaks
   bool doubleClic_ = false;
 };
 
