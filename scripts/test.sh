@@ -9,6 +9,11 @@ echo "== Build and tests"
 construit "$TOP/build/default" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTABRELLE_BENCHMARKS=ON
 ctest --test-dir "$TOP/build/default" --output-on-failure -j "$JOBS"
 
+echo "== The web edition in headless Chromium"
+installe_paquets "${PAQUETS_WEB[@]}"
+"$TOP/scripts/web.sh" build
+(cd "$TOP/tests/web" && npm ci --no-audit --no-fund --loglevel=error && node --test page.test.mjs)
+
 echo "== Build and tests with AddressSanitizer and UndefinedBehaviorSanitizer"
 construit "$TOP/build/asan" -DCMAKE_BUILD_TYPE=Debug -DTABRELLE_SANITIZE=ON
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

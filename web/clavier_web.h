@@ -1,17 +1,15 @@
-// TEMPORARY: the browser's keys to the keyboard table's codes, until the desktop's Qt-free
-// translation lands; it follows platform/qt/touches_qt.cpp row for row.
+// The browser's key events to the keyboard table's codes, through the French keyboard's
+// tables that the window uses too.
 #pragma once
 
 #include <string_view>
 
+#include "platform/toolkit.h"
+
 namespace tabrelle::web {
 
-struct CodeWeb {
-  int KeyCode = 0;
-  int Shift = 0;
-};
-
-// `cle` and `code` are KeyboardEvent.key and KeyboardEvent.code; `bits` the modifiers held.
-CodeWeb TraduitWeb(std::u16string_view cle, std::string_view code, int bits);
+// `cle` and `code` are KeyboardEvent.key and KeyboardEvent.code (UTF-8); `bits` the modifiers
+// held. Printable keys by the character they type; the numeric keypad by its key.
+CodeTouche TraduitWeb(std::string_view cle, std::string_view code, int bits);
 
 }  // namespace tabrelle::web

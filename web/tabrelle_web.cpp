@@ -9,6 +9,7 @@
 #include "core/calculatrice.h"
 #include "platform/conversions.h"
 #include "runner/commands.h"
+#include "ui/evenement.h"
 #include "web/clavier_web.h"
 #include "web/json_web.h"
 #include "web/mesure_web.h"
@@ -57,33 +58,33 @@ EMSCRIPTEN_KEEPALIVE const char* tabrelle_demarre() {
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tabrelle_touche(int index) {
-  Calcul()->Touche_Click(index);
+  Traite(*Calcul(), ClicTouche{index});
   return Modele();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tabrelle_label(int index) {
-  Calcul()->Label1_Click(index);
+  Traite(*Calcul(), ClicLabel1{index});
   return Modele();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tabrelle_picture(int index) {
-  Calcul()->Picture1_Click(index);
+  Traite(*Calcul(), ClicPicture1{index});
   return Modele();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tabrelle_aide() {
-  Calcul()->Aide_Click();
+  Traite(*Calcul(), ClicAide{});
   return Modele();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tabrelle_keyup(int code, int shift) {
-  Calcul()->Form_KeyUp(code, shift);
+  Traite(*Calcul(), RelacheClavier{code, shift});
   return Modele();
 }
 
 // "KeyCode Shift" for a browser key: KeyboardEvent.key and .code, and the modifier bits.
 EMSCRIPTEN_KEEPALIVE const char* tabrelle_traduit(const char* cle, const char* code, int bits) {
-  const web::CodeWeb c = web::TraduitWeb(DepuisUtf8(cle), code, bits);
+  const CodeTouche c = web::TraduitWeb(cle, code, bits);
   return Rend(std::to_string(c.KeyCode) + ' ' + std::to_string(c.Shift));
 }
 
