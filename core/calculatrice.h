@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/raison_refus.h"
 #include "core/touches.h"
 #include "platform/toolkit.h"
 
@@ -140,6 +141,8 @@ class Calculatrice {
   PressePapiers Clipboard;
   // Keys refused so far: the window announces each refusal, even one that follows another.
   unsigned ToucheRefusees = 0;
+  // Why the last key was refused; Aucune once a key is accepted.
+  RaisonRefus Refus = RaisonRefus::Aucune;
 
  private:
   const MesureTexte* mesure_;

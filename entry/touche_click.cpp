@@ -98,6 +98,7 @@ void Calculatrice::Touche_Click(int Index) {
 
   if (Erreur && Index != touche::Correction && Index != touche::Effacement &&
       Index != touche::DefileArriere && Index != touche::DefileAvant) {
+    Refus = RaisonRefus::ClavierVerrouille;
     Focus = u"PictFocus";
     return;
   }
@@ -115,6 +116,7 @@ void Calculatrice::Touche_Click(int Index) {
   }
 
   LblAutorise.Visible = !f.Acceptee();
+  Refus = f.Raison();
   if (!f.Acceptee()) ++ToucheRefusees;
   ExécuteSéquence();
   Focus = u"PictFocus";

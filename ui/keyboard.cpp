@@ -132,6 +132,15 @@ std::optional<Effet> Raccourci(int KeyCode, int Shift, const EtatClavier& etat) 
   return std::nullopt;
 }
 
+std::vector<Combinaison> CombinaisonsTouche(int Index) {
+  std::vector<Combinaison> rangs;
+  for (const Ligne& l : Table)
+    if (l.action == Touche && l.Index == Index)
+      rangs.push_back({l.KeyCode, l.condition == AvecShift, l.condition == AvecAlt,
+                       l.condition == Scientifique});
+  return rangs;
+}
+
 }  // namespace clavier
 
 namespace {
@@ -149,21 +158,29 @@ void CopieAffichage(Calculatrice& c) {
 // A: a new calculation from the answer after a finished one, or the answer as the next
 // operand. Not a key of the keypad, so neither the error lock nor the refusal indicator
 // applies; it keeps away from what the keys refuse instead.
-void RaccourciReponse(Calculatrice& c) {
+// Why the shortcut cannot add the answer now; Aucune when it can. The refusal indicator stays
+// as it is, but the window's hint explains.
+RaisonRefus RefusReponse(const Calculatrice& c) {
   // In constant mode the sequence must keep its prefix.
-  if (c.ModeConstant) return;
+  if (c.ModeConstant) return RaisonRefus::ModeConstant;
   const auto egal = c.Sequence.find(jeton::Egal);
-  if (c.Sequence.empty() || egal == c.Sequence.size() - 1) {
+  if (c.Sequence.empty() || egal == c.Sequence.size() - 1) return RaisonRefus::Aucune;
+  if (egal != Texte::npos) return RaisonRefus::RappelApresValeur;
+  if (c.Erreur) return RaisonRefus::ClavierVerrouille;
+  if (c.SaisieExposant || c.ExposantAttendu) return RaisonRefus::ExposantEnCours;
+  if (DansClasse(c.Sequence.back(), classe::RefuseAns)) return RaisonRefus::RappelApresValeur;
+  if (c.Sequence.size() >= LongueurMaxSequence) return RaisonRefus::LongueurMaximale;
+  return RaisonRefus::Aucune;
+}
+
+void RaccourciReponse(Calculatrice& c) {
+  c.Refus = RefusReponse(c);
+  if (c.Refus != RaisonRefus::Aucune) return;
+  const auto egal = c.Sequence.find(jeton::Egal);
+  if (c.Sequence.empty() || egal == c.Sequence.size() - 1)
     c.RepartDeLaReponse();
-  } else if (egal != Texte::npos) {
-    return;
-  } else if (c.Erreur || c.SaisieExposant || c.ExposantAttendu ||
-             DansClasse(c.Sequence.back(), classe::RefuseAns) ||
-             c.Sequence.size() >= LongueurMaxSequence) {
-    return;
-  } else {
+  else
     c.Sequence += jeton::Ans;
-  }
   c.ExécuteSéquence();
 }
 

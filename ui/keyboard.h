@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "platform/toolkit.h"
 
@@ -35,5 +36,16 @@ struct EtatClavier {
 
 // The first row of the table that matches, or nothing when no row does.
 std::optional<Effet> Raccourci(int KeyCode, int Shift, const EtatClavier& etat);
+
+// A row that presses a key, for the tooltips: its code and what it asks of the modifiers and
+// of the writing.
+struct Combinaison {
+  int KeyCode;
+  bool Shift;  // the French layout needs Shift for it
+  bool Alt;
+  bool Scientifique;  // only in scientific writing
+};
+// The rows that press Touche(Index), in the table's order.
+std::vector<Combinaison> CombinaisonsTouche(int Index);
 
 }  // namespace tabrelle::clavier
