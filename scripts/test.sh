@@ -14,6 +14,11 @@ echo "== Build and tests"
 # The preset builds the benchmarks too, not run, so that they keep compiling.
 teste_preset default
 
+echo "== The web edition in headless Chromium"
+installe_paquets "${PAQUETS_WEB[@]}"
+"$TOP/scripts/web.sh" build
+(cd "$TOP/tests/web" && npm ci --no-audit --no-fund --loglevel=error && node --test page.test.mjs)
+
 echo "== Build and tests with AddressSanitizer and UndefinedBehaviorSanitizer"
 teste_preset asan
 
