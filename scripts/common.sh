@@ -12,6 +12,8 @@ PAQUETS_APPLI=(cmake g++ make pkgconf qt6-base-dev qt6-svg-dev libgl-dev
 PAQUETS_TESTS=(libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev
   xvfb xdotool xclip x11-xkb-utils xauth desktop-file-utils appstream dpkg-dev file locales
   qt6-base-private-dev)
+# The width tables and the web fonts, generated from the font files.
+PAQUETS_POLICES=(python3 python3-fonttools python3-brotli fontconfig)
 
 en_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -2,7 +2,7 @@
 # Builds Tabrelle and runs all its tests: the normal build, then again with AddressSanitizer
 # and UndefinedBehaviorSanitizer.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-installe_paquets "${PAQUETS_APPLI[@]}" "${PAQUETS_TESTS[@]}"
+installe_paquets "${PAQUETS_APPLI[@]}" "${PAQUETS_TESTS[@]}" "${PAQUETS_POLICES[@]}"
 
 echo "== Build and tests"
 # The benchmarks are built, not run, so that they keep compiling.

@@ -10,19 +10,11 @@
 #include <utility>
 #include <vector>
 
+#include "platform/familles.h"
+
 namespace tabrelle {
 
 namespace {
-
-// The families the layout names, and the metric-compatible fonts that stand for them. The
-// Symbol font and math12 are only used for a few signs (√ ↵ π ← ⇐ ⇒ ≈), which DejaVu Sans has.
-QString FamilleReelle(const Texte& nom) {
-  if (nom == u"Arial") return QStringLiteral("Liberation Sans");
-  if (nom == u"Times New Roman") return QStringLiteral("Liberation Serif");
-  if (nom == u"Comic Sans MS") return QStringLiteral("Comic Neue");
-  if (nom == u"Symbol" || nom == u"math12") return QStringLiteral("DejaVu Sans");
-  return QString::fromStdU16String(nom);
-}
 
 // A device of 96 dots per inch: 1 pixel = 15 twips, 1 point = 4/3 pixel.
 const QImage& Appareil96() {
@@ -56,7 +48,7 @@ const QFontMetricsF& Metriques(const Police& police) {
 }  // namespace
 
 QFont PoliceQt(const Police& police) {
-  QFont f(FamilleReelle(police.Nom));
+  QFont f(QString::fromStdU16String(Texte(FamilleReelle(police.Nom))));
   // The layout's sizes are whole pixels at 96 dpi (multiples of 0.75 point). A pixel size
   // keeps the font the same on every device: in the window a pixel is 15 twips whatever the
   // screen's scale, and the measure below agrees with what is painted.
