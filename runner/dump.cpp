@@ -1,10 +1,10 @@
 #include "runner/dump.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
 #include "platform/conversions.h"
+#include "platform/nombres_ascii.h"
 
 namespace tabrelle {
 
@@ -72,9 +72,7 @@ class Json {
   // A single-precision value, written as the shortest text that reads back to it.
   void ValeurSimple(float x) {
     Virgule();
-    char tampon[32];
-    auto [fin, ec] = std::to_chars(tampon, tampon + sizeof tampon, x);
-    texte_.append(tampon, ec == std::errc() ? fin : tampon);
+    texte_ += ascii::PlusCourt(x);
   }
   void Nul() {
     Virgule();
