@@ -20,6 +20,8 @@ PAQUETS_WEB=(cmake make emscripten nodejs python3 chromium
   fonts-liberation fonts-comic-neue fonts-dejavu-core)
 # npm, unless the nodejs installed brings its own.
 command -v npm >/dev/null || PAQUETS_WEB+=(npm)
+# The width tables and the web fonts, generated from the font files.
+PAQUETS_POLICES=(python3 python3-fonttools python3-brotli fontconfig)
 
 en_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
