@@ -12,13 +12,15 @@
 #include <cstdint>
 #include <string>
 
+#include "core/raison_refus.h"
+#include "core/touches.h"
 #include "platform/toolkit.h"
 
 namespace tabrelle {
 
 inline constexpr int NiveauMax = 15;
 inline constexpr int NombreNiveaux = NiveauMax + 1;
-inline constexpr int NombreTouches = 36;
+inline constexpr int NombreTouches = touche::Nombre;
 // Positions are kept within 16 bits: a key that would make the sequence longer is refused.
 inline constexpr std::size_t LongueurMaxSequence = 32767;
 
@@ -139,6 +141,8 @@ class Calculatrice {
   PressePapiers Clipboard;
   // Keys refused so far: the window announces each refusal, even one that follows another.
   unsigned ToucheRefusees = 0;
+  // Why the last key was refused; Aucune once a key is accepted.
+  RaisonRefus Refus = RaisonRefus::Aucune;
   // Keys clicked so far and the last of them: the window says the result after ENT even when
   // it stays, and the error again after a key the lock stops.
   unsigned ToucheClics = 0;

@@ -1,5 +1,6 @@
 #include "entry/frappe.h"
 
+#include "core/sequence_format.h"
 #include "numbers/lit_valeur.h"
 
 namespace tabrelle::saisie {
@@ -7,10 +8,21 @@ namespace tabrelle::saisie {
 void Frappe::Ajoute(char16_t t) {
   if (!acceptee_) return;
   if (c.Sequence.size() >= LongueurMaxSequence) {
-    Refuse();
+    Refuse(RaisonRefus::LongueurMaximale);
     return;
   }
   c.Sequence.push_back(t);
+}
+
+RaisonRefus RaisonApresOperateur(char16_t dernier) {
+  switch (dernier) {
+    case jeton::Ouvrante:
+      return RaisonRefus::OperateurApresOuvrante;
+    case jeton::Racine:
+      return RaisonRefus::FonctionSansArgument;
+    default:
+      return RaisonRefus::OperateurApresOperateur;
+  }
 }
 
 double ValeurSaisie(const Calculatrice& c) {

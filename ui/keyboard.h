@@ -3,13 +3,17 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/toolkit.h"
 
 namespace tabrelle::clavier {
 
-// Modifier bits of Form_KeyUp's Shift argument.
-inline constexpr int BitShift = 1;
-inline constexpr int BitCtrl = 2;
-inline constexpr int BitAlt = 4;
+// Modifier bits of Form_KeyUp's Shift argument; the toolkit interface owns them.
+using tabrelle::BitAlt;
+using tabrelle::BitCtrl;
+using tabrelle::BitShift;
 
 enum class Action {
   Copie,       // the displayed value to the clipboard
@@ -26,12 +30,27 @@ struct Effet {
 };
 
 struct EtatClavier {
-  bool RetourVisible = false;  // Touche(34)
-  bool AvanceVisible = false;  // Touche(35)
+  bool RetourVisible = false;  // Touche(DefileArriere)
+  bool AvanceVisible = false;  // Touche(DefileAvant)
   bool Scientifique = false;   // Label1(0).Tag is "1"
 };
 
 // The first row of the table that matches, or nothing when no row does.
 std::optional<Effet> Raccourci(int KeyCode, int Shift, const EtatClavier& etat);
+
+// The shortcuts of Touche(Index) as its accessible description names them, from the rows of
+// the table in order ("Touche M", "Touche Entrée ou ="); empty when it has none. UTF-8.
+std::string RaccourciDecrit(int Index);
+
+// A row that presses a key, for the tooltips: its code and what it asks of the modifiers and
+// of the writing.
+struct Combinaison {
+  int KeyCode;
+  bool Shift;  // the French layout needs Shift for it
+  bool Alt;
+  bool Scientifique;  // only in scientific writing
+};
+// The rows that press Touche(Index), in the table's order.
+std::vector<Combinaison> CombinaisonsTouche(int Index);
 
 }  // namespace tabrelle::clavier

@@ -4,6 +4,7 @@
 
 #include "core/calculatrice.h"
 #include "core/sequence_format.h"
+#include "ui/indices.h"
 
 namespace tabrelle::parole {
 
@@ -111,6 +112,15 @@ Texte Message(std::u16string_view affiche) {
   return t;
 }
 
+Texte Refus(RaisonRefus raison) {
+  Texte t(ToucheRefusee);
+  if (const std::u16string_view nom = NomRaison(raison); !nom.empty()) {
+    t += u" : ";
+    t += nom;
+  }
+  return t;
+}
+
 Texte Resultat(const Calculatrice& c) {
   const std::u16string_view principal = Rogne(Principale(c).Caption);
   if (principal.ends_with(FinErreur)) return Message(principal);
@@ -194,7 +204,7 @@ std::vector<Texte> Annonces(const Releve& avant, const Releve& apres, const Calc
   }
   std::vector<Texte> a;
   const bool clic = apres.clics != avant.clics;
-  if (apres.refus != avant.refus) a.emplace_back(ToucheRefusee);
+  if (apres.refus != avant.refus) a.push_back(Refus(c.Refus));
   if (apres.ecriture != avant.ecriture) a.push_back(apres.ecriture);
   // ENT is answered even when the value stays, and a key the error lock stops repeats the
   // error.

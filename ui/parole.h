@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/raison_refus.h"
 #include "platform/toolkit.h"
 
 namespace tabrelle {
@@ -23,6 +24,10 @@ Texte Nombre(std::u16string_view affiche);
 
 // An error text ("Division ??") in words ("Division impossible"); any other text unchanged.
 Texte Message(std::u16string_view affiche);
+
+// "Touche refusée", followed by the reason when there is one:
+// "Touche refusée : nombre négatif après × ou ÷".
+Texte Refus(RaisonRefus raison);
 
 // What the result panel shows: "42", "environ 4,3333333", "3 fois 10 puissance 8".
 Texte Resultat(const Calculatrice& c);

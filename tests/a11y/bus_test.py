@@ -46,8 +46,8 @@ ETAPES = [
     ("Tout effacer", "0"),
     ("Deux", "2"),
     ("Multiplier", None),
-    ("Moins", "Touche refusée"),
-    ("Moins", "Touche refusée"),
+    ("Moins", "Touche refusée : nombre négatif après × ou ÷"),
+    ("Moins", "Touche refusée : nombre négatif après × ou ÷"),
 ]
 DELAI = 1.0  # seconds from the key to its announcement
 SILENCE = 0.6  # how long a key that says nothing is listened to

@@ -20,7 +20,7 @@ from seance import Echec
 ETAPES = [
     ("7", "7"), ("asterisk", None), ("6", "6"), ("equal", "42"), ("o", "0"),
     ("1", "1"), ("slash", None), ("0", "0"), ("equal", "Division impossible"), ("o", "0"),
-    ("2", "2"), ("asterisk", None), ("minus", "Touche refusée"), ("o", "0"),
+    ("2", "2"), ("asterisk", None), ("minus", "Touche refusée : nombre négatif après × ou ÷"), ("o", "0"),
     ("5", "5"), ("equal", "5"),
 ]
 PAS = 0.4

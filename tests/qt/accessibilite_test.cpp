@@ -254,11 +254,12 @@ TEST_F(FenetreVue, SaysWhatEachKeyChangesAndTheFocusStays) {
       {"Tout effacer", {"0"}},
       {"Cinq", {"5"}},
       {"Entrée, résultat", {"5"}},  // the same value, said again
-      {"Entrée, résultat", {"Touche refusée. 0"}},
+      {"Entrée, résultat", {"Touche refusée : rien avant cette touche. 0"}},
       {"Deux", {"2"}},
       {"Multiplier", {}},
-      {"Moins", {"Touche refusée"}},
-      {"Moins", {"Touche refusée"}},  // a second refusal in a row
+      {"Moins", {"Touche refusée : nombre négatif après × ou ÷"}},
+      // A second refusal in a row.
+      {"Moins", {"Touche refusée : nombre négatif après × ou ÷"}},
       {"Tout effacer", {"0"}},
       {"Un", {"1"}},
       {"Diviser", {}},

@@ -209,6 +209,22 @@ TEST_F(Parole, HelpLinesWithoutRulesOrAligningBlanks) {
   }
 }
 
+TEST(Refus, TheReasonFollowsWhenThereIsOne) {
+  const struct {
+    RaisonRefus raison;
+    const char* dit;
+  } cas[] = {
+      {RaisonRefus::Aucune, "Touche refusée"},
+      {RaisonRefus::NegatifApresProduit, "Touche refusée : nombre négatif après × ou ÷"},
+      {RaisonRefus::VirguleEnTrop, "Touche refusée : virgule déjà tapée"},
+      {RaisonRefus::ParenthesesMaximum, "Touche refusée : 15 parenthèses ouvertes"},
+  };
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.dit);
+    EXPECT_EQ(VersUtf8(parole::Refus(k.raison)), k.dit);
+  }
+}
+
 TEST(DemandeLectureCalcul, OnlyF2AloneThatNoKeyRowUses) {
   EXPECT_TRUE(parole::DemandeLectureCalcul(113, 0));
   for (int shift : {1, 2, 4})
@@ -231,8 +247,12 @@ TEST_F(Parole, WhatIsSaidAfterEachEvent) {
   } cas[] = {
       {"each new value", {{u"", u'4', {"4"}}, {u"", u'2', {"42"}}, {u"", u'+', {}}}},
       {"ENT with the same value", {{u"", u'5', {"5"}}, {u"", u'=', {"5"}}}},
-      {"refused twice", {{u"2*", u')', {"Touche refusée"}}, {u"", u')', {"Touche refusée"}}}},
-      {"ENT after ENT", {{u"5=", u'=', {"Touche refusée", "0"}}}},
+      {"refused twice",
+       {{u"2*", u')', {"Touche refusée : aucune parenthèse ouverte"}},
+        {u"", u')', {"Touche refusée : aucune parenthèse ouverte"}}}},
+      {"refused, for another reason",
+       {{u"2*", u'-', {"Touche refusée : nombre négatif après × ou ÷"}}}},
+      {"ENT after ENT", {{u"5=", u'=', {"Touche refusée : rien avant cette touche", "0"}}}},
       {"error, then locked keys",
        {{u"1/0", u'=', {"Division impossible"}},
         {u"", u'7', {"Division impossible"}},
