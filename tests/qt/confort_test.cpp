@@ -227,6 +227,8 @@ TEST_F(Confort, TooltipsNameTheKeysAndTheirShortcuts) {
   EXPECT_EQ(mode->toolTip(),
             QStringLiteral("Écriture scientifique — cliquer pour l'écriture décimale (E)"));
   EXPECT_FALSE(p.Panneau(0)->toolTip().isEmpty());
+  for (const char* raccourci : {"Ctrl+V", "Ctrl+Maj+C", "Ctrl+H", "Ctrl+T", "Ctrl+0"})
+    EXPECT_TRUE(p.fenetre.accessibleDescription().contains(QLatin1String(raccourci))) << raccourci;
 }
 
 TEST_F(Confort, Screenshots) {

@@ -56,6 +56,7 @@ void FenetreTabrelle::ConstruitConfort() {
   label1_[1]->setToolTip(TexteQt(InfobulleMemoire()));
 
   historiqueVue_ = new FenetreHistorique(this);
+  setAccessibleDescription(TexteQt(DescriptionRaccourcisConfort()));
 
   QSettings reglages;
   Zoome(reglages.value(CleZoom, 1.0).toDouble(), false);

@@ -13,6 +13,7 @@
 #include "core/calculatrice.h"
 #include "platform/qt/qt_mesure.h"
 #include "platform/qt/touches_qt.h"
+#include "ui/evenement.h"
 #include "ui/historique.h"
 
 class QFrame;
@@ -72,6 +73,8 @@ class FenetreTabrelle final : public QWidget {
   void ConstruitTouches();
   // Whether `objet` is a clickable control; runs its click when `declenche`.
   bool Clic(QObject* objet, bool declenche);
+  // Hands the event to the logic, then copies the controls onto the widgets.
+  void Envoie(const Evenement& evenement);
   void Applique();
   void AppliqueEtiquettes(const Controles* avant);
   void AppliqueTouches(const Controles* avant);
