@@ -2,10 +2,21 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
+#include <iostream>
+
+#include "platform/qt/demarrage_qt.h"
+#include "platform/qt/qt_mesure.h"
+#include "platform/qt/repetition_x11.h"
 #include "ui/qt/fenetre.h"
 
 int main(int argc, char** argv) {
+  // A bad environment ends in one line and status 1, or is set right, never in an abort or a
+  // window that never shows.
+  tabrelle::AssainitEchelle("tabrelle", std::cerr);
+  tabrelle::GardeDemarrage garde("tabrelle", argc, argv);
   QApplication app(argc, argv);
+  garde.Fin();
+  tabrelle::SignalePolicesManquantes("tabrelle", std::cerr);
   tabrelle::fenetreqt::NommeApplication();
   QCommandLineParser options;
   options.addHelpOption();
@@ -14,6 +25,8 @@ int main(int argc, char** argv) {
                                 QStringLiteral("Z"));
   options.addOption(zoom);
   options.process(app);
+  // A held key acts once when let go, however busy the machine (off X11 nothing to ask).
+  tabrelle::DemandeRepetitionDetectable();
   tabrelle::fenetreqt::FenetreTabrelle fenetre;  // sets its own icon
   if (options.isSet(zoom)) {
     bool ok = false;
