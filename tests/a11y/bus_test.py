@@ -53,6 +53,11 @@ DELAI = 1.0  # seconds from the key to its announcement
 SILENCE = 0.6  # how long a key that says nothing is listened to
 
 
+def dit(entendu, attendu):
+    """Whether the announcement says the expected words first; a classroom hint may follow."""
+    return entendu == attendu or (entendu or "").startswith(attendu + ". ")
+
+
 def verifie_arbre(bus, cadre):
     objets = list(bus.parcourt(cadre))
     boutons = {o.get_name(): o for o in objets if o.get_role() == bus.Role.PUSH_BUTTON}
@@ -119,7 +124,7 @@ def dedans(travail, args):
                 if entendu:
                     fautes.append(ligne + ", nothing expected")
             else:
-                vu = bus.attend(lambda: any(e.nom == attendu for e in annonces()), DELAI, 0.01)
+                vu = bus.attend(lambda: any(dit(e.nom, attendu) for e in annonces()), DELAI, 0.01)
                 entendu = [(e.nom, round(e.instant - avant, 3)) for e in annonces()]
                 ligne = f"{numero:2} {touche}: {entendu}"
                 if not vu:

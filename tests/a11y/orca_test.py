@@ -30,6 +30,11 @@ LIGNE = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*)'\s*(?:\{.
 NOTIFICATION = re.compile(r"^notification (.*?)\.?$")
 
 
+def dit(entendu, attendu):
+    """Whether a notification says the expected words first; a classroom hint may follow."""
+    return entendu == attendu or entendu.startswith(attendu + ". ")
+
+
 def heure_du_jour(instant):
     t = datetime.datetime.fromtimestamp(instant)
     return t.hour * 3600 + t.minute * 60 + t.second + t.microsecond / 1e6
@@ -105,7 +110,7 @@ def dedans(travail, args):
             if attendu is None:
                 continue
             while suivante < len(notes) and not (
-                    apres(instants[i], notes[suivante][0]) < 60 and notes[suivante][1] == attendu):
+                    apres(instants[i], notes[suivante][0]) < 60 and dit(notes[suivante][1], attendu)):
                 suivante += 1
             if suivante == len(notes):
                 raise Echec(f"after key {i + 1} ({touche}) Orca did not say the notification "

@@ -211,6 +211,16 @@ TEST_F(Fenetre, NewValueIsAnnounced) {
   EXPECT_TRUE(annonce);
 }
 
+// Whether each announcement heard says the expected words first: the classroom hints may follow
+// them, after the announcer's pause.
+bool Commencent(const std::vector<std::string>& entendus,
+                const std::vector<std::string>& attendus) {
+  if (entendus.size() != attendus.size()) return false;
+  for (std::size_t i = 0; i < entendus.size(); ++i)
+    if (entendus[i] != attendus[i] && !entendus[i].starts_with(attendus[i] + ". ")) return false;
+  return true;
+}
+
 // The window on screen, as a screen reader hears it: what its announcer says after each key.
 class FenetreVue : public Fenetre {
  protected:
@@ -275,7 +285,7 @@ TEST_F(FenetreVue, SaysWhatEachKeyChangesAndTheFocusStays) {
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.touche);
     Presse(QString::fromUtf8(c.touche));
-    EXPECT_EQ(Entendus(), c.entendu);
+    EXPECT_PRED2(Commencent, Entendus(), c.entendu);
     EXPECT_EQ(fenetre->focusWidget(), focus);
   }
   // What the panel shows on screen stays as it was.
@@ -310,7 +320,7 @@ TEST_F(FenetreVue, KeyboardShortcutsThatSpeak) {
       EXPECT_EQ(entendu[0].find("——"), std::string::npos) << entendu[0];
       continue;
     }
-    EXPECT_EQ(entendu, c.entendu);
+    EXPECT_PRED2(Commencent, entendu, c.entendu);
     EXPECT_EQ(fenetre->focusWidget(), focus);
   }
 }

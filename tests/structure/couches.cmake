@@ -2,7 +2,8 @@
 #   cmake -DRACINE=<source tree> -P couches.cmake
 # The layers, each including only itself and those below:
 #   platform <- core <- numbers <- eval <- entry <- ui <- front ends (ui/qt, runner, web).
-# platform/qt is the toolkit's side of platform: it sees platform only. tests/, bench/ and
+# platform/qt is the toolkit's side of platform: it sees platform only. web may use the
+# runner's Qt-free command language. tests/, bench/ and
 # fuzz/ may include anything and are not walked.
 cmake_minimum_required(VERSION 3.25)
 
@@ -37,7 +38,9 @@ function(permis dossier sortie)
   elseif(dossier STREQUAL "runner")
     set(${sortie} ${LOGIQUE} platform/qt runner PARENT_SCOPE)
   elseif(dossier STREQUAL "web")
-    set(${sortie} ${LOGIQUE} web PARENT_SCOPE)
+    # The page offers the runner's own command language (runner/commands.h, runner/dump.h:
+    # no Qt), so that its output is the runner's byte for byte.
+    set(${sortie} ${LOGIQUE} runner web PARENT_SCOPE)
   else()
     list(FIND LOGIQUE ${dossier} rang)
     list(SUBLIST LOGIQUE 0 ${rang} dessous)
