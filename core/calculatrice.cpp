@@ -1,6 +1,6 @@
 #include "core/calculatrice.h"
 
-#include "ui/layout.h"
+#include "core/conception.h"
 
 namespace tabrelle {
 

@@ -3,8 +3,8 @@
 #include "core/calculatrice.h"
 #include "core/sequence_format.h"
 #include "eval/balayage.h"
+#include "eval/couleurs_resultat.h"
 #include "platform/conversions.h"
-#include "ui/layout.h"
 
 namespace tabrelle {
 
@@ -95,9 +95,9 @@ void EtapeJeton(Balayage& b, char16_t t, char16_t suivi) {
 }
 
 std::uint32_t Couleur(const Balayage& b) {
-  if (b.etat == EtatResultat::Resultat) return disposition::CouleurResultat;
-  if (b.etat == EtatResultat::Partiel || b.c.Niveau > 0) return disposition::CouleurPartiel;
-  return disposition::CouleurValeur;
+  if (b.etat == EtatResultat::Resultat) return CouleurResultat;
+  if (b.etat == EtatResultat::Partiel || b.c.Niveau > 0) return CouleurPartiel;
+  return CouleurValeur;
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace tabrelle {
 
 // "Acs — cosinus inverse (Alt+C)"; the name alone for a key without a shortcut.
 Texte InfobulleTouche(int Index);
-// The shortcut names of the key, as the table gives them: "Alt+C", "B ou U"; empty for none.
+// The shortcut names of the key, as the table gives them: "Alt+C", "U ou B"; empty for none.
 Texte RaccourcisTouche(int Index);
 
 Texte InfobulleMode(bool scientifique);  // the mode label

@@ -7,7 +7,7 @@
 #include "ui/indices.h"
 #include "ui/layout.h"
 #include "web/json_web.h"
-#include "web/noms_touches.h"
+#include "ui/textes_touches.h"
 
 namespace tabrelle::web {
 

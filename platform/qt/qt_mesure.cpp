@@ -1,11 +1,14 @@
 #include "platform/qt/qt_mesure.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -14,13 +17,25 @@ namespace tabrelle {
 
 namespace {
 
-// The families the layout names, and the metric-compatible fonts that stand for them. The
-// Symbol font and math12 are only used for a few signs (√ ↵ π ← ⇐ ⇒ ≈), which DejaVu Sans has.
+// The families the layout names, the metric-compatible fonts that stand for them and the
+// Debian packages that install those. The Symbol font and math12 are only used for a few signs
+// (√ ↵ π ← ⇐ ⇒ ≈), which DejaVu Sans has.
+struct Substitut {
+  std::u16string_view nom;
+  const char* famille;
+  const char* paquet;
+};
+constexpr Substitut Substituts[] = {
+    {u"Arial", "Liberation Sans", "fonts-liberation"},
+    {u"Times New Roman", "Liberation Serif", "fonts-liberation"},
+    {u"Comic Sans MS", "Comic Neue", "fonts-comic-neue"},
+    {u"Symbol", "DejaVu Sans", "fonts-dejavu-core"},
+    {u"math12", "DejaVu Sans", "fonts-dejavu-core"},
+};
+
 QString FamilleReelle(const Texte& nom) {
-  if (nom == u"Arial") return QStringLiteral("Liberation Sans");
-  if (nom == u"Times New Roman") return QStringLiteral("Liberation Serif");
-  if (nom == u"Comic Sans MS") return QStringLiteral("Comic Neue");
-  if (nom == u"Symbol" || nom == u"math12") return QStringLiteral("DejaVu Sans");
+  for (const Substitut& s : Substituts)
+    if (nom == s.nom) return QString::fromLatin1(s.famille);
   return QString::fromStdU16String(nom);
 }
 
@@ -86,6 +101,35 @@ double MesureQt::Largeur(const Police& police, const Texte& texte) const {
   const double l = mesure();
   largeurs.emplace(std::move(cle), l);
   return l;
+}
+
+std::string PolicesManquantes() {
+  std::vector<std::pair<std::string, std::vector<std::string>>> parPaquet;
+  for (const Substitut& s : Substituts) {
+    if (QFontDatabase::hasFamily(QString::fromLatin1(s.famille))) continue;
+    auto p = std::find_if(parPaquet.begin(), parPaquet.end(),
+                          [&](const auto& e) { return e.first == s.paquet; });
+    if (p == parPaquet.end()) p = parPaquet.insert(parPaquet.end(), {s.paquet, {}});
+    if (std::find(p->second.begin(), p->second.end(), s.famille) == p->second.end())
+      p->second.emplace_back(s.famille);
+  }
+  std::string texte;
+  for (const auto& [paquet, familles] : parPaquet) {
+    texte += texte.empty() ? "" : ", ";
+    for (std::size_t i = 0; i < familles.size(); ++i)
+      texte += (i == 0 ? "" : " and ") + familles[i];
+    texte += " (package " + paquet + ")";
+  }
+  return texte;
+}
+
+void SignalePolicesManquantes(std::string_view programme, std::ostream& erreurs) {
+  static bool dit = false;
+  if (dit) return;
+  dit = true;
+  if (const std::string manquantes = PolicesManquantes(); !manquantes.empty())
+    erreurs << programme << ": fonts not installed: " << manquantes
+            << "; texts are measured and drawn with another font\n";
 }
 
 }  // namespace tabrelle

@@ -237,7 +237,7 @@ TEST(Infobulles, NameAndShortcutFromTheKeyboardTable) {
     const char* bulle;
   } cas[] = {
       {12, "Acs — cosinus inverse, en degrés (Alt+C)"},
-      {11, "x³ — cube (B ou U)"},
+      {11, "x³ — cube (U ou B)"},
       {33, "ENT — calculer le résultat (Entrée ou =)"},
       {31, ", — virgule (. ou ,)"},
       {26, "2 (2)"},

@@ -56,8 +56,8 @@ QLabel* NouvelleEtiquette(QWidget* parent, const char* nom,
 
 void NommeApplication() {
   QApplication::setApplicationName(QStringLiteral("Tabrelle"));
-  // Matches the desktop entry.
-  QGuiApplication::setDesktopFileName(QStringLiteral("tabrelle"));
+  // The desktop entry is named after the application id.
+  QGuiApplication::setDesktopFileName(QStringLiteral(TABRELLE_APP_ID));
 }
 
 FenetreTabrelle::FenetreTabrelle(std::optional<EcranSysteme> ecran, QWidget* parent)
