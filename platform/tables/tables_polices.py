@@ -228,23 +228,23 @@ def ecrit_face(sortie, ident, famille, gras, italique, police, caracteres, ligat
             valeurs = [crenage_paire(gpos, ls, ga, gb, marques) if gpos else 0 for ls in lookups]
             if any(valeurs):
                 paires.append((a, b, valeurs))
-    sortie.write(f"constexpr PaireCrenage Crenages{ident}[] = {{\n")
-    for a, b, v in paires:
-        sortie.write(f"    {{{echappe(a)}, {echappe(b)}, {{{v[0]}, {v[1]}, {v[2]}}}}},\n")
-    if not paires:
-        sortie.write("    {0, 0, {0, 0, 0}},\n")
-    sortie.write("};\n")
-    sortie.write(f"constexpr LigatureFace Ligatures{ident}[] = {{\n")
-    for n, (suite, _, bits) in enumerate(ligatures):
-        sortie.write(f"    {{{chaine(suite)}, {echappe(chr(PREMIER_CODE_LIGATURE + n))}, {bits}}},\n")
-    if not ligatures:
-        sortie.write("    {u\"\", 0, 0},\n")
-    sortie.write("};\n\n")
+    if paires:
+        sortie.write(f"constexpr PaireCrenage Crenages{ident}[] = {{\n")
+        for a, b, v in paires:
+            sortie.write(f"    {{{echappe(a)}, {echappe(b)}, {{{v[0]}, {v[1]}, {v[2]}}}}},\n")
+        sortie.write("};\n")
+    if ligatures:
+        sortie.write(f"constexpr LigatureFace Ligatures{ident}[] = {{\n")
+        for n, (suite, _, bits) in enumerate(ligatures):
+            code = echappe(chr(PREMIER_CODE_LIGATURE + n))
+            sortie.write(f"    {{{chaine(suite)}, {code}, {bits}}},\n")
+        sortie.write("};\n")
+    sortie.write("\n")
     inconnue = hmtx[police.getGlyphOrder()[0]][0]
     return (f"    {{u\"{famille}\", {str(gras).lower()}, {str(italique).lower()}, "
-            f"{police['head'].unitsPerEm}, {inconnue}, Chasses{ident},\n"
-            f"     std::span<const PaireCrenage>(Crenages{ident}, {len(paires)}),\n"
-            f"     std::span<const LigatureFace>(Ligatures{ident}, {len(ligatures)})}},\n")
+            f"{police['head'].unitsPerEm}, {inconnue}, Chasses{ident}, "
+            f"{f'Crenages{ident}' if paires else '{}'}, "
+            f"{f'Ligatures{ident}' if ligatures else '{}'}}},\n")
 
 
 def ecrit_tables(chemin, faces):
