@@ -314,6 +314,8 @@ def main():
             print(f"tables_polices: no file for {famille} {gras} {italique}", file=sys.stderr)
             continue
         faces.append((famille, gras, italique, fichier))
+    if not faces:
+        raise SystemExit("tables_polices: none of the fonts is installed")
     if options.tables:
         ecrit_tables(options.tables, faces)
     if options.polices:
