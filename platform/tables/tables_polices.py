@@ -62,20 +62,28 @@ SCRIPTS = ["DFLT", "latn", "grek"]
 DEFAUT_GSUB = {"ccmp", "locl", "rlig", "rvrn", "calt", "clig", "liga", "rclt"}
 
 
+def style_du_fichier(fichier):
+    """(bold, italic) as the file itself says: fontconfig reports the style it asked for when it
+    would slant or embolden another face."""
+    police = TTFont(fichier, lazy=True)
+    os2 = police["OS/2"]
+    gras = bool(police["head"].macStyle & 1) or os2.usWeightClass >= 600
+    italique = bool(police["head"].macStyle & 2) or bool(os2.fsSelection & 0x201)
+    return gras, italique
+
+
 def fichier_face(famille, gras, italique, chemin_debian):
     """The file fontconfig gives Qt for the face, if it is of this family and style; Debian's
     path where fontconfig is absent."""
     motif = famille + (":bold" if gras else "") + (":italic" if italique else "")
     try:
-        sortie = subprocess.run(
-            ["fc-match", "-f", "%{file}\n%{family[0]}\n%{weight}\n%{slant}", motif],
-            check=True, capture_output=True, text=True).stdout.split("\n")
+        sortie = subprocess.run(["fc-match", "-f", "%{file}\n%{family[0]}", motif],
+                                check=True, capture_output=True, text=True).stdout.split("\n")
+        fichier = sortie[0] if sortie[1:2] == [famille] else None
     except OSError:
-        chemin = os.path.join("/usr/share/fonts", chemin_debian)
-        return chemin if os.path.exists(chemin) else None
-    if (sortie[1] == famille and (int(sortie[2]) >= 200) == gras
-            and (int(sortie[3]) > 0) == italique):
-        return sortie[0]
+        fichier = os.path.join("/usr/share/fonts", chemin_debian)
+    if fichier and os.path.exists(fichier) and style_du_fichier(fichier) == (gras, italique):
+        return fichier
     return None
 
 
