@@ -62,14 +62,14 @@ constexpr std::array<DefinitionTouche, NombreTouches> Touches = {{
 constexpr int PremiereToucheApresEgal = touche::Racine;
 
 void DefileArriere(Calculatrice& c) {
-  c.Touche[touche::DefileArriere].Tag = u"1";
+  c.NoteDefilement(touche::DefileArriere);
   if (c.DebutAffichage > 1) --c.DebutAffichage;
 }
 
 // Forward by one character while the drawing ends less than one digit's width before the
 // right edge, or beyond it.
 void DefileAvant(Calculatrice& c) {
-  c.Touche[touche::DefileAvant].Tag = u"1";
+  c.NoteDefilement(touche::DefileAvant);
   const Panneau& p = c.Picture1[1];
   const float w = static_cast<float>(p.ScaleWidth - p.TextWidth(c.Mesure(), u"2"));
   if (!(w > p.CurrentX)) ++c.DebutAffichage;

@@ -8,12 +8,14 @@ namespace tabrelle {
 
 // "Acs — cosinus inverse (Alt+C)"; the name alone for a key without a shortcut.
 Texte InfobulleTouche(int Index);
-// The shortcut names of the key, as the table gives them: "Alt+C", "B ou U"; empty for none.
+// The shortcut names of the key, as the table gives them: "Alt+C", "U ou B"; empty for none.
 Texte RaccourcisTouche(int Index);
 
 Texte InfobulleMode(bool scientifique);  // the mode label
 Texte InfobulleResultat();               // the result panel
 Texte InfobulleCalcul();                 // the sequence panel
 Texte InfobulleMemoire();                // the memory indicator "M"
+// The window's own shortcuts in one sentence, for the accessible description.
+Texte DescriptionRaccourcisConfort();
 
 }  // namespace tabrelle

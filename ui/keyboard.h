@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/toolkit.h"
@@ -36,6 +37,10 @@ struct EtatClavier {
 
 // The first row of the table that matches, or nothing when no row does.
 std::optional<Effet> Raccourci(int KeyCode, int Shift, const EtatClavier& etat);
+
+// The shortcuts of Touche(Index) as its accessible description names them, from the rows of
+// the table in order ("Touche M", "Touche Entrée ou ="); empty when it has none. UTF-8.
+std::string RaccourciDecrit(int Index);
 
 // A row that presses a key, for the tooltips: its code and what it asks of the modifiers and
 // of the writing.

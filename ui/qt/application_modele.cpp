@@ -51,7 +51,7 @@ void FenetreTabrelle::Applique() {
   const Controles* avant = applique_ ? &*applique_ : nullptr;
 
   if (!avant || avant->Form1.Left != c.Form1.Left || avant->Form1.Top != c.Form1.Top)
-    move(origineEcran_ + QPoint(Pixels(c.Form1.Left), Pixels(c.Form1.Top)));
+    move(PlaceFenetre());
   for (std::size_t i = 0; i < panneaux_.size(); ++i) {
     const Panneau& p = c.Picture1[i];
     // The drawing is compared with the panel's own copy, and not kept a second time.
@@ -70,6 +70,7 @@ void FenetreTabrelle::Applique() {
     accessibilite::AnnonceResultat(panneaux_[0], valeur);
   if (avant && avant->ToucheRefusees != c.ToucheRefusees) accessibilite::AnnonceRefus(this);
 
+  AppliqueConfort();
   applique_ = Controles{c.Form1,
                         c.LblEcran,
                         c.Label1,
