@@ -22,6 +22,8 @@ ETAPES = [
     ("1", "1"), ("slash", None), ("0", "0"), ("equal", "Division impossible"), ("o", "0"),
     ("2", "2"), ("asterisk", None), ("minus", "Touche refusée : nombre négatif après × ou ÷"), ("o", "0"),
     ("5", "5"), ("equal", "5"),
+    # The calculation on demand, the help as it opens, and the result as the help closes.
+    ("F2", "5 égale 5"), ("F1", "Utilisation du clavier"), ("Escape", "5"),
 ]
 PAS = 0.4
 DELAI = 1.5  # seconds left for Orca's last words
@@ -124,8 +126,8 @@ def dedans(travail, args):
             print(f"key {i + 1:2} {touche:9} -> 'notification {notes[suivante][1]}.' after "
                   f"{apres(instants[i], notes[suivante][0]):.2f} s", flush=True)
             suivante += 1
-        cinq = sum(1 for _, texte in notes if texte == "5")
-        print(f"every result, error and refusal spoken; '5' spoken {cinq} times", flush=True)
+        attendus = sum(1 for _, a in ETAPES if a is not None)
+        print(f"Orca said all {attendus} expected notifications, in order", flush=True)
     finally:
         seance.termine(appli)
         seance.termine(orca, 10)
