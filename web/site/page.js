@@ -91,6 +91,20 @@
     if (modele) peint(modele, null);
   }
 
+  // The ascent and ink top of a text in the font set on ctx, kept: a key redraws the same few.
+  const encres = new Map();
+  function mesureEncre(ctx, texte) {
+    const cle = ctx.font + "|" + texte;
+    let m = encres.get(cle);
+    if (!m) {
+      const t = ctx.measureText(texte);
+      m = { fontBoundingBoxAscent: t.fontBoundingBoxAscent, actualBoundingBoxAscent: t.actualBoundingBoxAscent };
+      if (encres.size > 2000) encres.clear();
+      encres.set(cle, m);
+    }
+    return m;
+  }
+
   function peintPanneau(c, r, dessin) {
     const ratio = window.devicePixelRatio || 1;
     const w = Math.round(px(r.Width) * ratio), h = Math.round(px(r.Height) * ratio);
@@ -103,42 +117,53 @@
     const s = (zoom * ratio) / d.TwipsParPixel;
     ctx.setTransform(s, 0, 0, s, 0, 0);
     ctx.textBaseline = "alphabetic";
+    // Setting a font is costly: only when it changes from one text to the next.
+    let fonte = "", encre = -1;
     for (const i of dessin) {
-      ctx.font = police(i.Font, 20);  // 20 twips a point
-      ctx.fillStyle = couleur(i.ForeColor);
-      const mesure = ctx.measureText(i.Text);
+      const f = police(i.Font, 20);  // 20 twips a point
+      if (f !== fonte) ctx.font = fonte = f;
+      if (i.ForeColor !== encre) ctx.fillStyle = couleur((encre = i.ForeColor));
+      const mesure = mesureEncre(ctx, i.Text);
       let ligne = i.CurrentY + mesure.fontBoundingBoxAscent;
       // No ink above the panel: the tall root sign is brought down, as on the desktop.
-      const encre = ligne - mesure.actualBoundingBoxAscent;
-      if (encre < 0) ligne -= encre;
+      const haut = ligne - mesure.actualBoundingBoxAscent;
+      if (haut < 0) ligne -= haut;
       ctx.fillText(i.Text, i.CurrentX, ligne);
     }
   }
 
-  const memeDessin = (a, b) => JSON.stringify(a) === JSON.stringify(b);
+  const memeDessin = (a, b) => a.length === b.length && a.every((x, i) => {
+    const y = b[i];
+    return x.Text === y.Text && x.CurrentX === y.CurrentX && x.CurrentY === y.CurrentY &&
+      x.ForeColor === y.ForeColor && x.Font.Name === y.Font.Name && x.Font.Size === y.Font.Size &&
+      x.Font.Bold === y.Font.Bold && x.Font.Italic === y.Font.Italic;
+  });
+  const memePlace = (a, b) => a.Left === b.Left && a.Top === b.Top && a.Width === b.Width && a.Height === b.Height;
 
+  // Only what changed since the last model is touched, so that a key costs little.
   function peint(n, avant) {
+    const tout = !avant || avant.zoom !== zoom;
     n.Picture1.forEach((p, i) => {
-      panneaux[i].hidden = !p.Visible;
-      if (!avant || !memeDessin(avant.Picture1[i].Dessin, p.Dessin) || avant.zoom !== zoom)
+      if (tout || avant.Picture1[i].Visible !== p.Visible) panneaux[i].hidden = !p.Visible;
+      if (tout || !memeDessin(avant.Picture1[i].Dessin, p.Dessin))
         peintPanneau(panneaux[i], d.Picture1[i], p.Dessin);
     });
-    document.getElementById("Frame1").hidden = !n.Frame1.Visible;
+    if (tout || avant.Frame1.Visible !== n.Frame1.Visible)
+      document.getElementById("Frame1").hidden = !n.Frame1.Visible;
     n.Etiquettes.forEach((e, i) => {
-      const el = etiquettes[i];
-      el.textContent = e.Caption.replace(/\r\n?/g, "\n");
-      el.hidden = !e.Visible;
-      el.style.color = couleur(e.ForeColor);
-      el.style.textAlign = e.Alignment === 1 ? "right" : "left";
-      place(el, e);
+      const a = tout ? null : avant.Etiquettes[i], el = etiquettes[i];
+      if (!a || a.Caption !== e.Caption) el.textContent = e.Caption.replace(/\r\n?/g, "\n");
+      if (!a || a.Visible !== e.Visible) el.hidden = !e.Visible;
+      if (!a || a.ForeColor !== e.ForeColor) el.style.color = couleur(e.ForeColor);
+      if (!a || a.Alignment !== e.Alignment) el.style.textAlign = e.Alignment === 1 ? "right" : "left";
+      if (!a || !memePlace(a, e)) place(el, e);
     });
-    const aide = document.getElementById("Aide");
-    aide.style.background = couleur(d.FondPanneau);
+    if (tout) document.getElementById("Aide").style.background = couleur(d.FondPanneau);
     n.Touche.forEach((t, i) => {
-      const b = touches[i];
-      if (b.textContent !== t.Caption) b.textContent = t.Caption;
-      b.hidden = !t.Visible;
-      place(b, t);
+      const a = tout ? null : avant.Touche[i], b = touches[i];
+      if (!a || a.Caption !== t.Caption) b.textContent = t.Caption;
+      if (!a || a.Visible !== t.Visible) b.hidden = !t.Visible;
+      if (!a || !memePlace(a, t)) place(b, t);
     });
     n.zoom = zoom;
     modele = n;
@@ -155,7 +180,7 @@
         .filter(Boolean).join(". ");
       refus.textContent = refus.textContent === dit ? dit + "\u00a0" : dit;
     }
-    fenetre.title = n.Indice || "";
+    if (fenetre.title !== (n.Indice || "")) fenetre.title = n.Indice || "";
     // The clipboard is written only when the calculator copies (Ctrl+C, Ctrl+Shift+C).
     if (avant && avant.ClipboardWrites !== n.ClipboardWrites && navigator.clipboard)
       navigator.clipboard.writeText(n.Clipboard || "").catch(() => {});
