@@ -40,10 +40,9 @@ bool SigneExposantSeul(const Calculatrice& c) {
 }
 
 bool FonctionEnAttente(const Calculatrice& c) {
-  const int n = c.Niveau;
-  return c.PositionRacine[n] > 0 || c.PositionCosinus[n] > 0 || c.PositionSinus[n] > 0 ||
-         c.PositionTangente[n] > 0 || c.PositionAcos[n] > 0 || c.PositionAsin[n] > 0 ||
-         c.PositionAtan[n] > 0;
+  for (const auto& attente : c.EnAttente[static_cast<std::size_t>(c.Niveau)])
+    if (attente.Position > 0) return true;
+  return false;
 }
 
 }  // namespace tabrelle::saisie

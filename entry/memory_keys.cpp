@@ -14,7 +14,7 @@ void EtapeMemoire(Frappe& f) {
       f.Refuse(RaisonRefus::ExposantEnCours);
     // The functions of the class, still waiting for their argument.
     if (f.DernierDans(u"ÖcstCST")) f.Refuse(RaisonRefus::FonctionSansArgument);
-    const bool resultatIntermediaire = !f.DernierEst(jeton::Egal) && c.LblEcran[0].Alignment == 1;
+    const bool resultatIntermediaire = !f.DernierEst(jeton::Egal) && c.ResultatAffiche();
     if (f.DernierDans(classe::RefuseMemoire) || resultatIntermediaire)
       f.Refuse(RaisonRefus::MemoireRefusee);
   }

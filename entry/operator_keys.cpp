@@ -108,12 +108,12 @@ void EtapeSoustraction(Frappe& f) {
     f.Ajoute(jeton::Soustraction);
     return;
   }
-  const int n = c.Niveau;
   const auto longueur = static_cast<int>(c.Sequence.size());
-  const bool apresTrigonometrie =
-      c.PositionCosinus[n] == longueur || c.PositionSinus[n] == longueur ||
-      c.PositionTangente[n] == longueur || c.PositionAcos[n] == longueur ||
-      c.PositionAsin[n] == longueur || c.PositionAtan[n] == longueur;
+  const auto& attentes = c.EnAttente[static_cast<std::size_t>(c.Niveau)];
+  bool apresTrigonometrie = false;
+  for (int f = 0; f < fonction::Nombre; ++f)
+    if (fonction::Trigonometrique(f) && attentes[static_cast<std::size_t>(f)].Position == longueur)
+      apresTrigonometrie = true;
   f.Ajoute(apresTrigonometrie ? jeton::Signe : jeton::Soustraction);
 }
 

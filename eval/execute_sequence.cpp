@@ -27,9 +27,10 @@ void Reinitialise(Calculatrice& c) {
   c.OperateurNiveau.fill('\0');
   c.SommeNiveau.fill(0);
   c.ProduitNiveau.fill(1);
-  for (auto* positions : {&c.PositionRacine, &c.PositionCosinus, &c.PositionSinus,
-                          &c.PositionTangente, &c.PositionAcos, &c.PositionAsin, &c.PositionAtan})
-    positions->fill(0);
+  // The factors are written with their positions: only the positions need clearing.
+  for (auto& attentes : c.EnAttente)
+    for (FonctionEnAttente& f : attentes)
+      f.Position = 0;
 }
 
 void EtapeJeton(Balayage& b, char16_t t, char16_t suivi) {

@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "platform/clavier_azerty.h"
 #include "ui/indices.h"
+#include "ui/keyboard.h"
 
 namespace tabrelle {
 
@@ -13,14 +15,24 @@ struct CaractereTouche {
   int Index;
 };
 
-// The characters of a calculation as it is written or typed: both minus signs, both ways of
-// writing × and ÷, the decimal point as the comma, superscripts for the powers.
-constexpr auto Caracteres = std::to_array<CaractereTouche>({
-    {u'0', 30}, {u'1', 25}, {u'2', 26}, {u'3', 27}, {u'4', 20}, {u'5', 21}, {u'6', 22},
-    {u'7', 15}, {u'8', 16}, {u'9', 17}, {u',', 31}, {u'.', 31}, {u'+', 28}, {u'-', 29},
-    {u'–', 29}, {u'−', 29}, {u'*', 23}, {u'×', 23}, {u'/', 24}, {u'÷', 24}, {u':', 24},
-    {u'(', 18}, {u')', 19}, {u'=', 33}, {u'²', 6},  {u'³', 11}, {u'π', 10}, {u'√', 5},
+// The characters a calculation is written with that the French keyboard has no key for:
+// the other minus signs, × and ÷, the powers, π and √.
+constexpr auto Ecrits = std::to_array<CaractereTouche>({
+    {u'–', touche::Soustraction},
+    {u'−', touche::Soustraction},
+    {u'×', touche::Multiplication},
+    {u'÷', touche::Division},
+    {u'²', touche::Carre},
+    {u'³', touche::Cube},
+    {u'π', touche::Pi},
+    {u'√', touche::Racine},
 });
+
+// Keys that edit or move rather than write: a pasted text never presses them.
+bool ToucheQuiEcrit(int index) {
+  return index != touche::Correction && index != touche::Effacement &&
+         index != touche::DefileArriere && index != touche::DefileAvant;
+}
 
 bool Blanc(char16_t c) {
   return c == u' ' || c == u'\t' || c == u'\u00A0' || c == u'\u202F';
@@ -32,10 +44,19 @@ bool FinDeLigne(char16_t c) {
 
 }  // namespace
 
-std::optional<int> ToucheDuCaractere(char16_t c) {
-  for (const CaractereTouche& l : Caracteres)
+std::optional<int> ToucheDuCaractere(char16_t c, const Calculatrice& calc) {
+  for (const CaractereTouche& l : Ecrits)
     if (l.c == c) return l.Index;
-  return std::nullopt;
+  // Everything else as typing the character on the French keyboard does.
+  const auto code = TraduitCaractere(c);
+  if (!code) return std::nullopt;
+  const auto effet =
+      clavier::Raccourci(code->KeyCode, code->Shift,
+                         {calc.Touche[touche::DefileArriere].Visible,
+                          calc.Touche[touche::DefileAvant].Visible, calc.ModeScientifique()});
+  if (!effet || effet->action != clavier::Action::Touche || !ToucheQuiEcrit(effet->Index))
+    return std::nullopt;
+  return effet->Index;
 }
 
 ResultatCollage Colle(Calculatrice& c, std::u16string_view texte) {
@@ -50,7 +71,7 @@ ResultatCollage Colle(Calculatrice& c, std::u16string_view texte) {
   ResultatCollage r;
   for (char16_t t : texte) {
     if (Blanc(t)) continue;
-    const auto index = ToucheDuCaractere(t);
+    const auto index = ToucheDuCaractere(t, c);
     if (!index) return {Issue::Inconnu, r.tapes, t};
     c.Touche_Click(*index);
     // A constant formed by a second ×, ÷ or + is what the keys would have done too.

@@ -11,9 +11,10 @@ namespace tabrelle {
 
 inline constexpr std::size_t LongueurMaxCollage = 1000;
 
-// The key index a pasted character presses; nothing for a character no key types. Blanks are
-// skipped by the paste itself.
-std::optional<int> ToucheDuCaractere(char16_t c);
+// The key a pasted character presses, as typing it would (`c` gives the keyboard table's
+// conditions); nothing for a character no key types, or that only edits (AC, ←) or moves.
+// Blanks are skipped by the paste itself.
+std::optional<int> ToucheDuCaractere(char16_t caractere, const Calculatrice& c);
 
 struct ResultatCollage {
   enum class Issue {

@@ -13,7 +13,6 @@ struct Texte2 {
 
 using enum RaisonRefus;
 
-
 // One row a reason, in the order of the enumeration.
 constexpr std::array<std::pair<RaisonRefus, Texte2>, 33> Refus{{
     {Aucune, {u"", u""}},

@@ -147,4 +147,10 @@ Texte InfobulleMemoire() {
   return u"M — un nombre est en mémoire : RM pour le rappeler";
 }
 
+Texte DescriptionRaccourcisConfort() {
+  return u"Ctrl+plus ou Ctrl+moins : zoom, Ctrl+0 : taille normale ; Ctrl+V : coller un calcul ; "
+         u"Ctrl+Maj+C : copier pour un tableur ; Ctrl+H : historique ; Ctrl+T : toujours au "
+         u"premier plan ; F1 : aide.";
+}
+
 }  // namespace tabrelle

@@ -15,5 +15,7 @@ Texte InfobulleMode(bool scientifique);  // the mode label
 Texte InfobulleResultat();               // the result panel
 Texte InfobulleCalcul();                 // the sequence panel
 Texte InfobulleMemoire();                // the memory indicator "M"
+// The window's own shortcuts in one sentence, for the accessible description.
+Texte DescriptionRaccourcisConfort();
 
 }  // namespace tabrelle

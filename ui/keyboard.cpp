@@ -203,13 +203,12 @@ void RaccourciReponse(Calculatrice& c) {
 void Calculatrice::Form_KeyUp(int KeyCode, int Shift) {
   // Any release closes the help panel and does nothing else, but Shift's own: it follows
   // Shift+? that has just opened the panel.
-  if (Aide.Visible && KeyCode != CodeShift) {
+  if (AideOuverte() && KeyCode != CodeShift) {
     FermerAide();
     return;
   }
-  const auto effet = clavier::Raccourci(KeyCode, Shift,
-                                        {Touche[touche::DefileArriere].Visible,
-                                         Touche[touche::DefileAvant].Visible, ModeScientifique()});
+  const auto effet = clavier::Raccourci(
+      KeyCode, Shift, {DefileArriereVisible(), DefileAvantVisible(), ModeScientifique()});
   if (!effet) return;
   switch (effet->action) {
     case clavier::Action::Copie:

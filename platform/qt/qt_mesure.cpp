@@ -13,31 +13,24 @@
 #include <utility>
 #include <vector>
 
+#include "platform/familles.h"
+
 namespace tabrelle {
 
 namespace {
 
-// The families the layout names, the metric-compatible fonts that stand for them and the
-// Debian packages that install those. The Symbol font and math12 are only used for a few signs
-// (√ ↵ π ← ⇐ ⇒ ≈), which DejaVu Sans has.
+// The fonts that stand for the layout's families (platform/familles.h) and the Debian packages
+// that install them, for the warning when one is missing.
 struct Substitut {
-  std::u16string_view nom;
   const char* famille;
   const char* paquet;
 };
 constexpr Substitut Substituts[] = {
-    {u"Arial", "Liberation Sans", "fonts-liberation"},
-    {u"Times New Roman", "Liberation Serif", "fonts-liberation"},
-    {u"Comic Sans MS", "Comic Neue", "fonts-comic-neue"},
-    {u"Symbol", "DejaVu Sans", "fonts-dejavu-core"},
-    {u"math12", "DejaVu Sans", "fonts-dejavu-core"},
+    {"Liberation Sans", "fonts-liberation"},
+    {"Liberation Serif", "fonts-liberation"},
+    {"Comic Neue", "fonts-comic-neue"},
+    {"DejaVu Sans", "fonts-dejavu-core"},
 };
-
-QString FamilleReelle(const Texte& nom) {
-  for (const Substitut& s : Substituts)
-    if (nom == s.nom) return QString::fromLatin1(s.famille);
-  return QString::fromStdU16String(nom);
-}
 
 // A device of 96 dots per inch: 1 pixel = 15 twips, 1 point = 4/3 pixel.
 const QImage& Appareil96() {
@@ -71,7 +64,7 @@ const QFontMetricsF& Metriques(const Police& police) {
 }  // namespace
 
 QFont PoliceQt(const Police& police) {
-  QFont f(FamilleReelle(police.Nom));
+  QFont f(QString::fromStdU16String(Texte(FamilleReelle(police.Nom))));
   // The layout's sizes are whole pixels at 96 dpi (multiples of 0.75 point). A pixel size
   // keeps the font the same on every device: in the window a pixel is 15 twips whatever the
   // screen's scale, and the measure below agrees with what is painted.

@@ -92,7 +92,10 @@ TEST(Collage, TypesTheTextAsKeys) {
       {"1 000 + 1 =", I::Complet, "1000+1=", "1 001"},
       {"2××3=", I::Complet, "K×  2×3=", "6"},
       {"2×-3=", I::Refuse, "2×", "2"},
-      {"2+3a4", I::Inconnu, "2+3", "3"},
+      {"2+3!4", I::Inconnu, "2+3", "3"},
+      {"2+3a", I::Inconnu, "2+3", "3"},
+      {"c60=", I::Complet, "c60=", "0,5"},
+      {"3×2o", I::Inconnu, "3×2", "2"},
       {"1+1\n2", I::PlusieursLignes, "", "0"},
   };
   for (const CasCollage& c : cas) {
