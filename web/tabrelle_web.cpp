@@ -9,6 +9,7 @@
 #include "core/calculatrice.h"
 #include "platform/clavier_azerty.h"
 #include "platform/conversions.h"
+#include "platform/mesure_table.h"
 #include "runner/commands.h"
 #include "ui/collage.h"
 #include "ui/confort.h"
@@ -17,7 +18,6 @@
 #include "ui/historique.h"
 #include "web/clavier_web.h"
 #include "web/json_web.h"
-#include "web/mesure_web.h"
 #include "web/modele_web.h"
 
 namespace {
@@ -27,8 +27,8 @@ using namespace tabrelle;
 // The runner's screen, also the page's: the window's placement does not depend on the page.
 constexpr EcranSysteme Ecran{15360, 11520};
 
-web::MesureCanvas& Mesure() {
-  static web::MesureCanvas mesure;
+const MesureTable& Mesure() {
+  static const MesureTable mesure;
   return mesure;
 }
 

@@ -22,7 +22,7 @@
     return `rgb(${c & 255},${(c >> 8) & 255},${(c >> 16) & 255})`;
   }
   function police(p, echelle) {  // a CSS font; echelle: CSS pixels per point
-    return `${p.Italic ? "italic " : ""}${p.Bold ? "bold " : ""}${p.Size * echelle}px "${p.Name}"`;
+    return `${p.Italic ? "italic " : ""}${p.Bold ? "bold " : ""}${p.Size * echelle}px "${p.Family}"`;
   }
   const px = (twips) => (twips * zoom) / d.TwipsParPixel;
   function place(el, r) {
@@ -135,7 +135,7 @@
   const memeDessin = (a, b) => a.length === b.length && a.every((x, i) => {
     const y = b[i];
     return x.Text === y.Text && x.CurrentX === y.CurrentX && x.CurrentY === y.CurrentY &&
-      x.ForeColor === y.ForeColor && x.Font.Name === y.Font.Name && x.Font.Size === y.Font.Size &&
+      x.ForeColor === y.ForeColor && x.Font.Family === y.Font.Family && x.Font.Size === y.Font.Size &&
       x.Font.Bold === y.Font.Bold && x.Font.Italic === y.Font.Italic;
   });
   const memePlace = (a, b) => a.Left === b.Left && a.Top === b.Top && a.Width === b.Width && a.Height === b.Height;
@@ -243,12 +243,10 @@
   TabrelleModule().then(async (module) => {
     m = module;
     d = JSON.parse(appel("tabrelle_disposition"));
-    // The widths are measured with the page's fonts: they must be there before the first.
+    // The fonts are there before the first paint (the widths come from the logic's tables).
     const polices = new Set([...d.Etiquettes, ...d.Touche].map((e) => police(e.Font, 1)));
-    ["", "bold ", "italic ", "bold italic "].forEach((s) => {
-      for (const f of ["Arial", "Times New Roman", "Symbol", "math12", "Comic Sans MS"])
-        polices.add(`${s}16px "${f}"`);
-    });
+    for (const f of ["Liberation Sans", "Liberation Serif", "DejaVu Sans", "Comic Neue"])
+      for (const s of ["", "bold ", "italic ", "bold italic "]) polices.add(`${s}16px "${f}"`);
     await Promise.all([...polices].map((p) => document.fonts.load(p).catch(() => {})));
     construit();
     const n = JSON.parse(appel("tabrelle_demarre"));
