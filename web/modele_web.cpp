@@ -168,6 +168,10 @@ std::string ModeleJson(const Calculatrice& c, const Extras& x) {
   j.Cle("Indice").Valeur(x.indiceCollage.empty() ? Texte(IndiceCourant(c)) : x.indiceCollage);
   j.Cle("CopieTableur").Valeur(x.copieTableur);
   j.Cle("CopiesTableur").Valeur(static_cast<std::uint32_t>(x.copiesTableur));
+  j.Cle("Annonces").Tableau();
+  for (const Texte& t : x.annonces)
+    j.Valeur(t);
+  j.FinTableau();
   j.Cle("HistoriqueVisible").Valeur(x.historiqueVisible);
   j.Cle("Historique").Tableau();
   if (x.historique)

@@ -3,8 +3,10 @@
 #include <emscripten.h>
 
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/calculatrice.h"
 #include "platform/clavier_azerty.h"
@@ -16,6 +18,7 @@
 #include "ui/copie_tableur.h"
 #include "ui/evenement.h"
 #include "ui/historique.h"
+#include "ui/parole.h"
 #include "web/clavier_web.h"
 #include "web/json_web.h"
 #include "web/modele_web.h"
@@ -44,6 +47,9 @@ struct Autour {
   Texte copieTableur;  // the text of the last Ctrl+Shift+C
   unsigned copiesTableur = 0;
   bool historiqueVisible = false;
+  // What a screen reader heard last, and what to say after the present event.
+  std::optional<parole::Releve> entendu;
+  std::vector<Texte> annonces;
 };
 
 Autour& Page() {
@@ -61,8 +67,14 @@ const char* Rend(std::string texte) {
 const char* Modele() {
   Autour& a = Page();
   a.historique.Observe(*Calcul());
-  web::Extras e{&a.historique, a.historiqueVisible, a.indiceCollage, a.copieTableur,
-                a.copiesTableur};
+  parole::Releve apres = parole::Observe(*Calcul());
+  if (a.entendu)
+    for (Texte& t : parole::Annonces(*a.entendu, apres, *Calcul()))
+      a.annonces.push_back(std::move(t));
+  a.entendu = std::move(apres);
+  web::Extras e{&a.historique,  a.historiqueVisible, a.indiceCollage,
+                a.copieTableur, a.copiesTableur,     std::move(a.annonces)};
+  a.annonces.clear();
   return Rend(web::ModeleJson(*Calcul(), e));
 }
 
@@ -115,6 +127,9 @@ EMSCRIPTEN_KEEPALIVE const char* tabrelle_keyup(int code, int shift) {
     }
     return Modele();
   }
+  // F2 reads the whole calculation, as the window does.
+  if (parole::DemandeLectureCalcul(code, shift))
+    Page().annonces.push_back(parole::Calcul(*Calcul()));
   return Applique(RelacheClavier{code, shift});
 }
 

@@ -234,14 +234,26 @@ test("a reload with the network cut still works", { skip: passe }, async () => {
 test("a refused key is announced with its reason", { skip: passe }, async () => {
   const page = await ouvre(nav.browser, s.url);
   await clique(page, [25, 28]);
-  const avant = await page.$eval("#refus", (r) => r.textContent);
+  const avant = await page.$eval("#annonce", (r) => r.textContent);
   await clique(page, [28]);
   const n = await lit(page);
   assert.ok(n.modele.ToucheRefusees > 0);
-  const dit = await page.$eval("#refus", (r) => r.textContent);
+  const dit = await page.$eval("#annonce", (r) => r.textContent);
   assert.notEqual(dit, avant);
   assert.ok(dit.startsWith(`Touche refusée : ${n.modele.Raison}`), dit);
   assert.notEqual(n.modele.Raison, "");
+  await page.close();
+});
+
+test("the result and the reading of the calculation are announced in the desktop's words", { skip: passe }, async () => {
+  const page = await ouvre(nav.browser, s.url);
+  await clique(page, [25, 24, 27, 33]);
+  const dit = await page.$eval("#annonce", (a) => a.textContent);
+  assert.match(dit, /environ 0,333/);
+  await page.keyboard.press("F2");
+  const calcul = await page.$eval("#annonce", (a) => a.textContent);
+  assert.notEqual(calcul, dit);
+  assert.equal(calcul, "1 divisé par 3 égale environ 0,3333333");
   await page.close();
 });
 

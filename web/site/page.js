@@ -4,7 +4,7 @@
 (() => {
   const fenetre = document.getElementById("fenetre");
   const statut = document.getElementById("valeur");
-  const refus = document.getElementById("refus");
+  const annonceur = document.getElementById("annonce");
   const historique = document.getElementById("historique");
   let m = null;        // the WebAssembly module
   let d = null;        // the layout
@@ -174,11 +174,14 @@
     const texte = n.Valeur;
     statut.textContent = statut.textContent === texte ? texte + "\u00a0" : texte;
     // A refusal is announced with its reason and hint, every time; so is a paste's hint.
+    // What the desktop says after the event, in its words; a hint when it changes or on a new
+    // refusal. Said in one go, as the window's announcer joins them.
     const refusee = avant && avant.ToucheRefusees !== n.ToucheRefusees;
-    if (refusee || (n.Indice && (!avant || avant.Indice !== n.Indice))) {
-      const dit = [refusee ? (n.Raison ? `Touche refusée : ${n.Raison}` : "Touche refusée") : "", n.Indice]
-        .filter(Boolean).join(". ");
-      refus.textContent = refus.textContent === dit ? dit + "\u00a0" : dit;
+    const dit = [...n.Annonces];
+    if (n.Indice && (refusee || !avant || avant.Indice !== n.Indice)) dit.push(n.Indice);
+    if (dit.length) {
+      const texte = dit.join(". ");
+      annonceur.textContent = annonceur.textContent === texte ? texte + "\u00a0" : texte;
     }
     if (fenetre.title !== (n.Indice || "")) fenetre.title = n.Indice || "";
     // The clipboard is written only when the calculator copies (Ctrl+C, Ctrl+Shift+C).
