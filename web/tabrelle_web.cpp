@@ -152,11 +152,12 @@ EMSCRIPTEN_KEEPALIVE const char* tabrelle_traduit(const char* cle, const char* c
   return Rend(std::to_string(c.KeyCode) + ' ' + std::to_string(c.Shift) + (page ? " 1" : " 0"));
 }
 
-// The runner on a calculator of its own: {stdout, stderr, status}.
-EMSCRIPTEN_KEEPALIVE const char* tabrelle_run(const char* script) {
+// The runner on a calculator of its own, on `longueur` bytes as they are (a NUL or invalid
+// UTF-8 included, as on standard input): {stdout, stderr, status}.
+EMSCRIPTEN_KEEPALIVE const char* tabrelle_run(const char* script, int longueur) {
   Calculatrice calc(Mesure(), Ecran);
   calc.Form_Load();
-  std::istringstream entree{std::string(script)};
+  std::istringstream entree{std::string(script, static_cast<std::size_t>(longueur))};
   std::ostringstream sortie, erreurs;
   const int statut = ExecuteScript(calc, entree, sortie, erreurs);
   web::JsonWeb j;

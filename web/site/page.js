@@ -236,7 +236,18 @@
   window.tabrelle = {
     pret: promessePret,
     // The runner: the same output and status as tabrelle-script for the same input.
-    run: async (texte) => { await promessePret; return JSON.parse(appel("tabrelle_run", String(texte))); },
+    // `texte` is a string (written as UTF-8) or the bytes themselves (a Uint8Array).
+    run: async (texte) => {
+      await promessePret;
+      const octets = texte instanceof Uint8Array ? texte : new TextEncoder().encode(String(texte));
+      const p = m._malloc(octets.length + 1);
+      try {
+        m.HEAPU8.set(octets, p);
+        return JSON.parse(m.UTF8ToString(m._tabrelle_run(p, octets.length)));
+      } finally {
+        m._free(p);
+      }
+    },
     modele: () => modele,
     disposition: () => d,
   };
