@@ -288,3 +288,17 @@ test("paste, spreadsheet copy and history, as on the desktop", { skip: passe }, 
   await colle.close();
   await clics.close();
 });
+
+test("installs as an app: a manifest with the icon, no installability error", { skip: passe }, async () => {
+  const page = await ouvre(nav.browser, s.url);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 30000 });
+  const client = await page.createCDPSession();
+  const manifeste = await client.send("Page.getAppManifest");
+  assert.deepEqual(manifeste.errors, []);
+  const m = JSON.parse(manifeste.data);
+  assert.equal(m.name, "Tabrelle");
+  assert.ok(m.icons.some((i) => i.src === "tabrelle.svg"));
+  const { installabilityErrors } = await client.send("Page.getInstallabilityErrors");
+  assert.deepEqual(installabilityErrors, []);
+  await page.close();
+});
