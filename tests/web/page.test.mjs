@@ -302,3 +302,16 @@ test("installs as an app: a manifest with the icon, no installability error", { 
   assert.deepEqual(installabilityErrors, []);
   await page.close();
 });
+
+test("a double click on the mode label switches the writing once, as on the desktop", { skip: passe }, async () => {
+  const page = await ouvre(nav.browser, s.url);
+  await clique(page, [25, 24, 27, 33]);
+  const avant = await page.$eval("#Label1_0", (e) => e.textContent);
+  await page.click("#Label1_0", { count: 2 });
+  const une = JSON.parse(natif("key 25\nkey 24\nkey 27\nkey 33\nlabel 0\ndump\n").stdout);
+  const apres = await lit(page);
+  assert.notEqual(une.Label1[0].Caption, avant);
+  assert.equal(apres.modele.Etiquettes[4].Caption, une.Label1[0].Caption);
+  assert.equal(apres.statut, [une.Label1[2], ...une.LblEcran].filter((e) => e.Visible).map((e) => e.Caption.trim()).join(" "));
+  await page.close();
+});

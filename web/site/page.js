@@ -56,7 +56,7 @@
         : e.Name.startsWith("Label1_") ? () => evenement("tabrelle_label", Number(e.Name.slice(7)))
           : null;
       // The second click of a double click is no click of its own, as on the desktop.
-      el.addEventListener("click", (ev) => { if (clic && ev.detail % 2 !== 0) clic(); });
+      el.addEventListener("click", (ev) => { if (clic && (ev.detail % 2 === 1 || ev.detail === 0)) clic(); });
       fenetre.append(el);
       etiquettes.push(el);
     });
