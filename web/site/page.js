@@ -32,13 +32,17 @@
     el.style.height = px(r.Height) + "px";
   }
 
+  // The second click of a double click is no click of its own, as on the desktop; a click
+  // without a count (from assistive software) is one.
+  const unClic = (ev) => ev.detail % 2 === 1 || ev.detail === 0;
+
   function construit() {
     fenetre.style.background = couleur(d.FondFenetre);
     d.Picture1.forEach((r, i) => {
       const c = document.createElement("canvas");
       c.id = "Picture1_" + i;
       if (i === 1) c.setAttribute("aria-label", "Calcul");
-      c.addEventListener("click", (e) => { if (e.detail % 2 !== 0 || e.detail === 0) evenement("tabrelle_picture", i); });
+      c.addEventListener("click", (ev) => { if (unClic(ev)) evenement("tabrelle_picture", i); });
       fenetre.append(c);
       panneaux.push(c);
     });
@@ -55,8 +59,7 @@
       const clic = e.Name === "Aide" ? () => evenement("tabrelle_aide")
         : e.Name.startsWith("Label1_") ? () => evenement("tabrelle_label", Number(e.Name.slice(7)))
           : null;
-      // The second click of a double click is no click of its own, as on the desktop.
-      el.addEventListener("click", (ev) => { if (clic && (ev.detail % 2 === 1 || ev.detail === 0)) clic(); });
+      el.addEventListener("click", (ev) => { if (clic && unClic(ev)) clic(); });
       fenetre.append(el);
       etiquettes.push(el);
     });
