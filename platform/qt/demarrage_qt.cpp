@@ -123,6 +123,9 @@ std::string CauseSansFenetre(std::string_view plateforme, std::string_view origi
     disponibles = disponibles.substr(0, disponibles.find_first_of(".\n"));
   }
   const std::string debut = "cannot open the window: ";
+  // Another fatal error of the start: Qt's first line says it.
+  if (!messageQt.empty() && messageQt.find("platform plugin") == std::string_view::npos)
+    return debut + std::string(messageQt.substr(0, messageQt.find('\n')));
   if (!nom.empty() && !disponibles.empty() &&
       (", " + disponibles + ",").find(", " + nom + ",") == std::string::npos)
     return debut + "there is no display platform \"" + nom + "\" (" + std::string(origine) +

@@ -83,6 +83,9 @@ TEST(Demarrage, OneLineSaysWhyNoWindowOpens) {
     EXPECT_EQ(ligne, std::string("cannot open the window: ") + c.attendu);
     EXPECT_EQ(ligne.find('\n'), std::string::npos);
   }
+  // Another fatal error of the start is told by Qt's first line.
+  EXPECT_EQ(CauseSansFenetre("", "QT_QPA_PLATFORM", ":0", "", "No fonts found\nat all"),
+            "cannot open the window: No fonts found");
   // Without Qt's list the platform is still named.
   EXPECT_EQ(CauseSansFenetre("bogus", "QT_QPA_PLATFORM", ":0", "", ""),
             "cannot open the window: the display platform \"bogus\" did not start");

@@ -156,7 +156,8 @@ bool FenetreTabrelle::eventFilter(QObject* objet, QEvent* evenement) {
     case QEvent::KeyRelease: {
       if (!objet->isWidgetType() || static_cast<QWidget*>(objet)->window() != this) return false;
       const auto& touche = static_cast<const QKeyEvent&>(*evenement);
-      // A held key repeats its presses and releases: it acts once, when it is let go.
+      // A held key repeats its presses (main.cpp asks X for no releases between them), or
+      // where it cannot, presses and releases that Qt marks: it acts once, when let go.
       if (touche.isAutoRepeat()) return true;
       const quint32 cle = touche.nativeScanCode() != 0 ? touche.nativeScanCode()
                                                        : static_cast<quint32>(touche.key());
@@ -177,7 +178,11 @@ bool FenetreTabrelle::eventFilter(QObject* objet, QEvent* evenement) {
         appuyee = p->second;
         enfoncees_.erase(p);
       }
-      if (appuyee) Envoie(Relache(*appuyee));
+      if (appuyee) {
+        Envoie(Relache(*appuyee));
+        if (parole::DemandeLectureCalcul(appuyee->KeyCode, appuyee->Shift))
+          annonceur_->Annonce(TexteQt(parole::Calcul(calcul_)));
+      }
       return true;  // handled once, not again by the widgets it would propagate to
     }
     case QEvent::MouseButtonPress:
