@@ -369,7 +369,7 @@ std::vector<std::string> ScriptsDesTests(const std::filesystem::path& dossier) {
 }
 
 TEST_F(Rejeu, TheScriptsOfTheTests) {
-  const auto scripts = ScriptsDesTests(std::filesystem::path(TABRELLE_CORPUS) / "../../tests");
+  const auto scripts = ScriptsDesTests(TABRELLE_SOURCES_TESTS);
   for (const std::string& s : scripts) {
     Recommence();
     std::istringstream entree(s + "\n");
