@@ -13,8 +13,6 @@ struct Texte2 {
 
 using enum RaisonRefus;
 
-constexpr std::u16string_view Reparer = u"← pour corriger, AC pour tout effacer";
-
 // One row a reason, in the order of the enumeration.
 constexpr std::array<std::pair<RaisonRefus, Texte2>, 33> Refus{{
     {Aucune, {u"", u""}},

@@ -3,9 +3,11 @@
 #include <array>
 
 #include "platform/conversions.h"
+#include "ui/historique.h"
+#include "ui/indices.h"
 #include "ui/layout.h"
 #include "web/json_web.h"
-#include "web/noms_touches.h"
+#include "ui/textes_touches.h"
 
 namespace tabrelle::web {
 
@@ -109,7 +111,7 @@ std::string DispositionJson() {
   return std::move(j).Resultat();
 }
 
-std::string ModeleJson(const Calculatrice& c) {
+std::string ModeleJson(const Calculatrice& c, const Extras& x) {
   JsonWeb j;
   j.Objet();
   j.Cle("Etiquettes").Tableau();
@@ -158,6 +160,16 @@ std::string ModeleJson(const Calculatrice& c) {
     j.Brut("null");
   j.Cle("ClipboardWrites").Valeur(static_cast<std::uint32_t>(c.Clipboard.Ecritures));
   j.Cle("ToucheRefusees").Valeur(static_cast<std::uint32_t>(c.ToucheRefusees));
+  j.Cle("Raison").Valeur(NomRaison(c.Refus));
+  j.Cle("Indice").Valeur(x.indiceCollage.empty() ? Texte(IndiceCourant(c)) : x.indiceCollage);
+  j.Cle("CopieTableur").Valeur(x.copieTableur);
+  j.Cle("CopiesTableur").Valeur(static_cast<std::uint32_t>(x.copiesTableur));
+  j.Cle("HistoriqueVisible").Valeur(x.historiqueVisible);
+  j.Cle("Historique").Tableau();
+  if (x.historique)
+    for (const EntreeHistorique& e : x.historique->Entrees())
+      j.Valeur(e.Ligne());
+  j.FinTableau();
   j.FinObjet();
   return std::move(j).Resultat();
 }

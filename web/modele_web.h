@@ -5,11 +5,21 @@
 #include <string>
 
 #include "core/calculatrice.h"
+#include "ui/historique.h"
 
 namespace tabrelle::web {
 
+// What the page shows beside the calculator: the history, a paste's hint, the spreadsheet copy.
+struct Extras {
+  const Historique* historique = nullptr;
+  bool historiqueVisible = false;
+  Texte indiceCollage;
+  Texte copieTableur;
+  unsigned copiesTableur = 0;
+};
+
 std::string DispositionJson();
-std::string ModeleJson(const Calculatrice& calc);
+std::string ModeleJson(const Calculatrice& calc, const Extras& extras = {});
 
 // What the result panel shows, as one line for a screen reader (as the window announces it).
 Texte ValeurAffichee(const Calculatrice& calc);

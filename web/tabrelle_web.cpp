@@ -7,9 +7,14 @@
 #include <string>
 
 #include "core/calculatrice.h"
+#include "platform/clavier_azerty.h"
 #include "platform/conversions.h"
 #include "runner/commands.h"
+#include "ui/collage.h"
+#include "ui/confort.h"
+#include "ui/copie_tableur.h"
 #include "ui/evenement.h"
+#include "ui/historique.h"
 #include "web/clavier_web.h"
 #include "web/json_web.h"
 #include "web/mesure_web.h"
@@ -32,6 +37,20 @@ std::unique_ptr<Calculatrice>& Calcul() {
   return calcul;
 }
 
+// What the page keeps around the calculator, as the window does.
+struct Autour {
+  Historique historique;
+  Texte indiceCollage;
+  Texte copieTableur;  // the text of the last Ctrl+Shift+C
+  unsigned copiesTableur = 0;
+  bool historiqueVisible = false;
+};
+
+Autour& Page() {
+  static Autour page;
+  return page;
+}
+
 // The last answer stays alive until the next call, for the page to copy it.
 const char* Rend(std::string texte) {
   static std::string dernier;
@@ -40,7 +59,17 @@ const char* Rend(std::string texte) {
 }
 
 const char* Modele() {
-  return Rend(web::ModeleJson(*Calcul()));
+  Autour& a = Page();
+  a.historique.Observe(*Calcul());
+  web::Extras e{&a.historique, a.historiqueVisible, a.indiceCollage, a.copieTableur,
+                a.copiesTableur};
+  return Rend(web::ModeleJson(*Calcul(), e));
+}
+
+const char* Applique(const Evenement& e) {
+  Page().indiceCollage.clear();
+  Traite(*Calcul(), e);
+  return Modele();
 }
 
 }  // namespace
@@ -53,39 +82,59 @@ EMSCRIPTEN_KEEPALIVE const char* tabrelle_disposition() {
 
 EMSCRIPTEN_KEEPALIVE const char* tabrelle_demarre() {
   Calcul() = std::make_unique<Calculatrice>(Mesure(), Ecran);
+  Page() = Autour{};
   Calcul()->Form_Load();
   return Modele();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tabrelle_touche(int index) {
-  Traite(*Calcul(), ClicTouche{index});
-  return Modele();
+  return Applique(ClicTouche{index});
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tabrelle_label(int index) {
-  Traite(*Calcul(), ClicLabel1{index});
-  return Modele();
+  return Applique(ClicLabel1{index});
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tabrelle_picture(int index) {
-  Traite(*Calcul(), ClicPicture1{index});
-  return Modele();
+  return Applique(ClicPicture1{index});
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tabrelle_aide() {
-  Traite(*Calcul(), ClicAide{});
-  return Modele();
+  return Applique(ClicAide{});
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tabrelle_keyup(int code, int shift) {
-  Traite(*Calcul(), RelacheClavier{code, shift});
+  // The window's own shortcuts never reach the keyboard table; those a page has are done here,
+  // the paste by the page's paste event.
+  if (const auto action = confort::RaccourciConfort(code, shift)) {
+    if (*action == confort::Action::CopieTableur) {
+      Page().copieTableur = TexteTableur(*Calcul());
+      ++Page().copiesTableur;
+    } else if (*action == confort::Action::Historique) {
+      Page().historiqueVisible = !Page().historiqueVisible;
+    }
+    return Modele();
+  }
+  return Applique(RelacheClavier{code, shift});
+}
+
+// The text of a paste, typed as keys up to the first one refused.
+EMSCRIPTEN_KEEPALIVE const char* tabrelle_colle(const char* texte) {
+  const ResultatCollage r = Colle(*Calcul(), DepuisUtf8(texte));
+  Page().indiceCollage = IndiceCollage(r, *Calcul());
   return Modele();
 }
 
-// "KeyCode Shift" for a browser key: KeyboardEvent.key and .code, and the modifier bits.
+// "KeyCode Shift Page" for a browser key (KeyboardEvent.key and .code, the modifier bits);
+// Page is 1 when the key is the calculator's rather than the browser's: every key without
+// Ctrl, and the shortcuts with Ctrl that the page has besides the copy and the paste.
 EMSCRIPTEN_KEEPALIVE const char* tabrelle_traduit(const char* cle, const char* code, int bits) {
   const CodeTouche c = web::TraduitWeb(cle, code, bits);
-  return Rend(std::to_string(c.KeyCode) + ' ' + std::to_string(c.Shift));
+  const auto action = confort::RaccourciConfort(c.KeyCode, c.Shift);
+  const bool page = (bits & BitCtrl) == 0 || c.KeyCode == CodeToucheNommee(ToucheNommee::F1) ||
+                    action == confort::Action::CopieTableur ||
+                    action == confort::Action::Historique;
+  return Rend(std::to_string(c.KeyCode) + ' ' + std::to_string(c.Shift) + (page ? " 1" : " 0"));
 }
 
 // The runner on a calculator of its own: {stdout, stderr, status}.

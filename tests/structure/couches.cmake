@@ -2,8 +2,9 @@
 #   cmake -DRACINE=<source tree> -P couches.cmake
 # The layers, each including only itself and those below:
 #   platform <- core <- numbers <- eval <- entry <- ui <- front ends (ui/qt, runner, web).
-# platform/qt is the toolkit's side of platform: it sees platform only. web may use the
-# runner's Qt-free command language. tests/, bench/ and
+# The web page runs the runner's command language (runner/commands.h, runner/dump.h: no Qt)
+# for its window.tabrelle.run, so web may include runner.
+# platform/qt is the toolkit's side of platform: it sees platform only. tests/, bench/ and
 # fuzz/ may include anything and are not walked.
 cmake_minimum_required(VERSION 3.25)
 
@@ -38,8 +39,6 @@ function(permis dossier sortie)
   elseif(dossier STREQUAL "runner")
     set(${sortie} ${LOGIQUE} platform/qt runner PARENT_SCOPE)
   elseif(dossier STREQUAL "web")
-    # The page offers the runner's own command language (runner/commands.h, runner/dump.h:
-    # no Qt), so that its output is the runner's byte for byte.
     set(${sortie} ${LOGIQUE} runner web PARENT_SCOPE)
   else()
     list(FIND LOGIQUE ${dossier} rang)

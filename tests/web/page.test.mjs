@@ -135,6 +135,7 @@ test("Ctrl+C writes the shown value to the clipboard, nothing before", { skip: p
   const contexte = nav.browser.defaultBrowserContext();
   await contexte.overridePermissions(s.url, ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
   const page = await ouvre(nav.browser, s.url);
+  await page.bringToFront();
   await page.evaluate(() => navigator.clipboard.writeText("avant"));
   await clique(page, [25, 31, 21, 23, 26, 33]);
   assert.equal(await page.evaluate(() => navigator.clipboard.readText()), "avant");
@@ -228,4 +229,50 @@ test("a reload with the network cut still works", { skip: passe }, async () => {
   assert.equal(r.status, 0);
   assert.equal(propre.requetes.length, avant);
   await page.close();
+});
+
+test("a refused key is announced with its reason", { skip: passe }, async () => {
+  const page = await ouvre(nav.browser, s.url);
+  await clique(page, [25, 28]);
+  const avant = await page.$eval("#refus", (r) => r.textContent);
+  await clique(page, [28]);
+  const n = await lit(page);
+  assert.ok(n.modele.ToucheRefusees > 0);
+  const dit = await page.$eval("#refus", (r) => r.textContent);
+  assert.notEqual(dit, avant);
+  assert.ok(dit.startsWith(`Touche refusée : ${n.modele.Raison}`), dit);
+  assert.notEqual(n.modele.Raison, "");
+  await page.close();
+});
+
+test("paste, spreadsheet copy and history, as on the desktop", { skip: passe }, async () => {
+  const contexte = nav.browser.defaultBrowserContext();
+  await contexte.overridePermissions(s.url, ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
+  const clics = await ouvre(nav.browser, s.url);
+  await clique(clics, [25, 26, 31, 21, 24, 20]);
+  // The clipboard answers the page in front only.
+  const colle = await ouvre(nav.browser, s.url);
+  await colle.bringToFront();
+  await colle.evaluate(() => navigator.clipboard.writeText("12,5÷4"));
+  await colle.keyboard.down("Control");
+  await colle.keyboard.press("KeyV", { commands: ["Paste"] });
+  await colle.keyboard.up("Control");
+  assert.equal((await lit(colle)).modele.Sequence, (await lit(clics)).modele.Sequence);
+  await clique(colle, [33]);
+  await colle.keyboard.down("Control");
+  await colle.keyboard.down("Shift");
+  await colle.keyboard.press("KeyC");
+  await colle.keyboard.up("Shift");
+  await colle.keyboard.up("Control");
+  const tableur = (await lit(colle)).modele.CopieTableur;
+  assert.equal(tableur, "3,125");
+  await colle.waitForFunction((t) => navigator.clipboard.readText().then((v) => v === t), {}, tableur);
+  assert.equal(await colle.$eval("#historique", (h) => h.hidden), true);
+  await colle.keyboard.down("Control");
+  await colle.keyboard.press("KeyH");
+  await colle.keyboard.up("Control");
+  const h = await colle.$eval("#historique", (e) => ({ cache: e.hidden, texte: e.textContent }));
+  assert.deepEqual(h, { cache: false, texte: "12,5÷4 = 3,125" });
+  await colle.close();
+  await clics.close();
 });

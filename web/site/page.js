@@ -5,6 +5,7 @@
   const fenetre = document.getElementById("fenetre");
   const statut = document.getElementById("valeur");
   const refus = document.getElementById("refus");
+  const historique = document.getElementById("historique");
   let m = null;        // the WebAssembly module
   let d = null;        // the layout
   let modele = null;   // the last model painted
@@ -147,12 +148,21 @@
     // A repeated result is announced too: the live region must see a change.
     const texte = n.Valeur;
     statut.textContent = statut.textContent === texte ? texte + "\u00a0" : texte;
-    if (avant && avant.ToucheRefusees !== n.ToucheRefusees) {
-      refus.textContent = refus.textContent === "Touche refusée" ? "Touche refusée\u00a0" : "Touche refusée";
+    // A refusal is announced with its reason and hint, every time; so is a paste's hint.
+    const refusee = avant && avant.ToucheRefusees !== n.ToucheRefusees;
+    if (refusee || (n.Indice && (!avant || avant.Indice !== n.Indice))) {
+      const dit = [refusee ? (n.Raison ? `Touche refusée : ${n.Raison}` : "Touche refusée") : "", n.Indice]
+        .filter(Boolean).join(". ");
+      refus.textContent = refus.textContent === dit ? dit + "\u00a0" : dit;
     }
-    if (avant && avant.ClipboardWrites !== n.ClipboardWrites && navigator.clipboard) {
+    fenetre.title = n.Indice || "";
+    // The clipboard is written only when the calculator copies (Ctrl+C, Ctrl+Shift+C).
+    if (avant && avant.ClipboardWrites !== n.ClipboardWrites && navigator.clipboard)
       navigator.clipboard.writeText(n.Clipboard || "").catch(() => {});
-    }
+    if (avant && avant.CopiesTableur !== n.CopiesTableur && navigator.clipboard)
+      navigator.clipboard.writeText(n.CopieTableur).catch(() => {});
+    historique.hidden = !n.HistoriqueVisible;
+    if (n.HistoriqueVisible) historique.textContent = n.Historique.join("\n");
   }
 
   function evenement(nom, ...args) {
@@ -166,27 +176,32 @@
   function bits(e) {
     return (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0);
   }
+  // [KeyCode, Shift, whether the key is the page's rather than the browser's].
   function traduit(e) {
     return appel("tabrelle_traduit", e.key, e.code, bits(e)).split(" ").map(Number);
   }
-  // The browser keeps its own shortcuts (Ctrl+R, Ctrl+W...); the calculator's keys and F1 are
-  // the page's.
-  const pourLaPage = (e) => !e.ctrlKey && !e.metaKey;
 
   document.addEventListener("keydown", (e) => {
-    if (!m) return;
-    if (pourLaPage(e) || e.key === "F1") e.preventDefault();
+    if (!m || e.metaKey) return;
+    const code = traduit(e);
+    if (code[2]) e.preventDefault();
     if (e.repeat) return;  // a held key acts once, when it is let go
-    enfoncees.set(e.code || e.key, traduit(e));
+    enfoncees.set(e.code || e.key, code);
   });
   document.addEventListener("keyup", (e) => {
-    if (!m) return;
-    if (pourLaPage(e)) e.preventDefault();
+    if (!m || e.metaKey) return;
+    e.preventDefault();
     const cle = e.code || e.key;
     // A release without its press acts as it is.
     const code = enfoncees.get(cle) || traduit(e);
     enfoncees.delete(cle);
     evenement("tabrelle_keyup", code[0], code[1]);
+  });
+  // The clipboard is read only on a paste, from the paste itself.
+  document.addEventListener("paste", (e) => {
+    if (!m) return;
+    e.preventDefault();
+    evenement("tabrelle_colle", e.clipboardData ? e.clipboardData.getData("text/plain") : "");
   });
   window.addEventListener("resize", () => { if (d) dimensionne(); });
 
