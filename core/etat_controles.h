@@ -27,6 +27,10 @@ struct EtatControles {
   unsigned ToucheRefusees = 0;
   // Why the last key was refused; Aucune once a key is accepted.
   RaisonRefus Refus = RaisonRefus::Aucune;
+  // Keys clicked so far and the last of them: the window says the result after ENT even when
+  // it stays, and the error again after a key the lock stops.
+  unsigned ToucheClics = 0;
+  int DerniereTouche = -1;
 
   // ---- Read back from the controls -------------------------------------------------------
   // The scientific writing is in force: Label1(0).Tag is "1" ("0" for the decimal one).

@@ -95,6 +95,8 @@ void ApresEgal(Calculatrice& c, int index) {
 void Calculatrice::Touche_Click(int Index) {
   using namespace saisie;
   if (Index < 0 || Index >= NombreTouches) return;
+  ++ToucheClics;
+  DerniereTouche = Index;
 
   if (Erreur && Index != touche::Correction && Index != touche::Effacement &&
       Index != touche::DefileArriere && Index != touche::DefileAvant) {

@@ -3,7 +3,7 @@
 # UndefinedBehaviorSanitizer, and again with Clang; each from its CMake preset, warnings as
 # errors.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-installe_paquets "${PAQUETS_APPLI[@]}" "${PAQUETS_TESTS[@]}" "${PAQUETS_POLICES[@]}"
+installe_paquets "${PAQUETS_APPLI[@]}" "${PAQUETS_TESTS[@]}" "${PAQUETS_POLICES[@]}" "${PAQUETS_A11Y[@]}"
 
 teste_preset() {  # teste_preset NOM: configure, build and test with the preset NOM
   (cd "$TOP" && cmake --preset "$1" && cmake --build --preset "$1" -j "$JOBS" &&

@@ -62,20 +62,28 @@ SCRIPTS = ["DFLT", "latn", "grek"]
 DEFAUT_GSUB = {"ccmp", "locl", "rlig", "rvrn", "calt", "clig", "liga", "rclt"}
 
 
+def style_du_fichier(fichier):
+    """(bold, italic) as the file itself says: fontconfig reports the style it asked for when it
+    would slant or embolden another face."""
+    police = TTFont(fichier, lazy=True)
+    os2 = police["OS/2"]
+    gras = bool(police["head"].macStyle & 1) or os2.usWeightClass >= 600
+    italique = bool(police["head"].macStyle & 2) or bool(os2.fsSelection & 0x201)
+    return gras, italique
+
+
 def fichier_face(famille, gras, italique, chemin_debian):
     """The file fontconfig gives Qt for the face, if it is of this family and style; Debian's
     path where fontconfig is absent."""
     motif = famille + (":bold" if gras else "") + (":italic" if italique else "")
     try:
-        sortie = subprocess.run(
-            ["fc-match", "-f", "%{file}\n%{family[0]}\n%{weight}\n%{slant}", motif],
-            check=True, capture_output=True, text=True).stdout.split("\n")
+        sortie = subprocess.run(["fc-match", "-f", "%{file}\n%{family[0]}", motif],
+                                check=True, capture_output=True, text=True).stdout.split("\n")
+        fichier = sortie[0] if sortie[1:2] == [famille] else None
     except OSError:
-        chemin = os.path.join("/usr/share/fonts", chemin_debian)
-        return chemin if os.path.exists(chemin) else None
-    if (sortie[1] == famille and (int(sortie[2]) >= 200) == gras
-            and (int(sortie[3]) > 0) == italique):
-        return sortie[0]
+        fichier = os.path.join("/usr/share/fonts", chemin_debian)
+    if fichier and os.path.exists(fichier) and style_du_fichier(fichier) == (gras, italique):
+        return fichier
     return None
 
 
@@ -228,23 +236,23 @@ def ecrit_face(sortie, ident, famille, gras, italique, police, caracteres, ligat
             valeurs = [crenage_paire(gpos, ls, ga, gb, marques) if gpos else 0 for ls in lookups]
             if any(valeurs):
                 paires.append((a, b, valeurs))
-    sortie.write(f"constexpr PaireCrenage Crenages{ident}[] = {{\n")
-    for a, b, v in paires:
-        sortie.write(f"    {{{echappe(a)}, {echappe(b)}, {{{v[0]}, {v[1]}, {v[2]}}}}},\n")
-    if not paires:
-        sortie.write("    {0, 0, {0, 0, 0}},\n")
-    sortie.write("};\n")
-    sortie.write(f"constexpr LigatureFace Ligatures{ident}[] = {{\n")
-    for n, (suite, _, bits) in enumerate(ligatures):
-        sortie.write(f"    {{{chaine(suite)}, {echappe(chr(PREMIER_CODE_LIGATURE + n))}, {bits}}},\n")
-    if not ligatures:
-        sortie.write("    {u\"\", 0, 0},\n")
-    sortie.write("};\n\n")
+    if paires:
+        sortie.write(f"constexpr PaireCrenage Crenages{ident}[] = {{\n")
+        for a, b, v in paires:
+            sortie.write(f"    {{{echappe(a)}, {echappe(b)}, {{{v[0]}, {v[1]}, {v[2]}}}}},\n")
+        sortie.write("};\n")
+    if ligatures:
+        sortie.write(f"constexpr LigatureFace Ligatures{ident}[] = {{\n")
+        for n, (suite, _, bits) in enumerate(ligatures):
+            code = echappe(chr(PREMIER_CODE_LIGATURE + n))
+            sortie.write(f"    {{{chaine(suite)}, {code}, {bits}}},\n")
+        sortie.write("};\n")
+    sortie.write("\n")
     inconnue = hmtx[police.getGlyphOrder()[0]][0]
     return (f"    {{u\"{famille}\", {str(gras).lower()}, {str(italique).lower()}, "
-            f"{police['head'].unitsPerEm}, {inconnue}, Chasses{ident},\n"
-            f"     std::span<const PaireCrenage>(Crenages{ident}, {len(paires)}),\n"
-            f"     std::span<const LigatureFace>(Ligatures{ident}, {len(ligatures)})}},\n")
+            f"{police['head'].unitsPerEm}, {inconnue}, Chasses{ident}, "
+            f"{f'Crenages{ident}' if paires else '{}'}, "
+            f"{f'Ligatures{ident}' if ligatures else '{}'}}},\n")
 
 
 def ecrit_tables(chemin, faces):
@@ -314,6 +322,8 @@ def main():
             print(f"tables_polices: no file for {famille} {gras} {italique}", file=sys.stderr)
             continue
         faces.append((famille, gras, italique, fichier))
+    if not faces:
+        raise SystemExit("tables_polices: none of the fonts is installed")
     if options.tables:
         ecrit_tables(options.tables, faces)
     if options.polices:

@@ -2,18 +2,11 @@
 
 #include <QAccessible>
 #include <QAccessibleEvent>
-#include <QLabel>
 #include <QWidget>
 
 #include "ui/textes_touches.h"
 
 namespace tabrelle::accessibilite {
-
-namespace {
-
-constexpr const char* NomAnnonceRefus = "tabrelle-annonce-refus";
-
-}  // namespace
 
 QString NomTouche(int index) {
   const std::string_view nom = tabrelle::NomTouche(index);
@@ -37,22 +30,6 @@ void AnnonceResultat(QWidget* panneau, const QString& texte) {
   panneau->setAccessibleDescription(texte);
   QAccessibleValueChangeEvent valeur(panneau, texte);
   QAccessible::updateAccessibility(&valeur);
-}
-
-void AnnonceRefus(QWidget* fenetre) {
-  if (fenetre == nullptr) return;
-  // Qt 6.4 has no announcement event: an alert on a label that holds the text is what screen
-  // readers read out. The label has no size, so nothing of it is seen.
-  auto* annonce = fenetre->findChild<QLabel*>(NomAnnonceRefus, Qt::FindDirectChildrenOnly);
-  if (annonce == nullptr) {
-    annonce = new QLabel(QString::fromUtf8("Touche refusée"), fenetre);
-    annonce->setObjectName(NomAnnonceRefus);
-    annonce->setAccessibleName(annonce->text());
-    annonce->setGeometry(0, 0, 0, 0);
-    annonce->show();
-  }
-  QAccessibleEvent alerte(annonce, QAccessible::Alert);
-  QAccessible::updateAccessibility(&alerte);
 }
 
 }  // namespace tabrelle::accessibilite

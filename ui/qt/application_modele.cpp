@@ -8,6 +8,7 @@
 
 #include "ui/layout.h"
 #include "ui/qt/accessibilite.h"
+#include "ui/qt/annonceur.h"
 #include "ui/qt/fenetre.h"
 #include "ui/qt/panneau_qt.h"
 #include "ui/qt/touche_qt.h"
@@ -68,7 +69,7 @@ void FenetreTabrelle::Applique() {
   const QString valeur = ValeurAffichee();
   if (!avant || avant->ValeurAffichee != valeur)
     accessibilite::AnnonceResultat(panneaux_[0], valeur);
-  if (avant && avant->ToucheRefusees != c.ToucheRefusees) accessibilite::AnnonceRefus(this);
+  AppliqueParole();
 
   AppliqueConfort();
   applique_ = Controles{c.Form1,
@@ -119,6 +120,14 @@ void FenetreTabrelle::AppliquePressePapiers(const Controles* avant) {
     systeme->setText(TexteQt(*pp.Contenu), QClipboard::Clipboard);
   else
     systeme->clear(QClipboard::Clipboard);
+}
+
+void FenetreTabrelle::AppliqueParole() {
+  parole::Releve apres = parole::Observe(calcul_);
+  if (entendu_)
+    for (const Texte& t : parole::Annonces(*entendu_, apres, calcul_))
+      annonceur_->Annonce(TexteQt(t));
+  entendu_ = std::move(apres);
 }
 
 // What the result panel shows, as one line for a screen reader.

@@ -178,7 +178,11 @@ bool FenetreTabrelle::eventFilter(QObject* objet, QEvent* evenement) {
         appuyee = p->second;
         enfoncees_.erase(p);
       }
-      if (appuyee) Envoie(Relache(*appuyee));
+      if (appuyee) {
+        Envoie(Relache(*appuyee));
+        if (parole::DemandeLectureCalcul(appuyee->KeyCode, appuyee->Shift))
+          annonceur_->Annonce(TexteQt(parole::Calcul(calcul_)));
+      }
       return true;  // handled once, not again by the widgets it would propagate to
     }
     case QEvent::MouseButtonPress:

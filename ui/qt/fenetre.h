@@ -15,6 +15,7 @@
 #include "platform/qt/touches_qt.h"
 #include "ui/evenement.h"
 #include "ui/historique.h"
+#include "ui/parole.h"
 
 class QFrame;
 class QLabel;
@@ -79,6 +80,8 @@ class FenetreTabrelle final : public QWidget {
   void AppliqueEtiquettes(const Controles* avant);
   void AppliqueTouches(const Controles* avant);
   void AppliquePressePapiers(const Controles* avant);
+  // Says what changed since the last copy, through the screen reader.
+  void AppliqueParole();
   QString ValeurAffichee() const;
   void ConstruitConfort();
   // The hint beside the window, the tooltips and the history, after every event.
@@ -95,6 +98,7 @@ class FenetreTabrelle final : public QWidget {
   Calculatrice calcul_;
   QPoint origineEcran_;
   std::optional<Controles> applique_;
+  std::optional<parole::Releve> entendu_;  // what the screen reader was last told of
 
   std::array<PanneauQt*, 2> panneaux_{};
   QFrame* cadre_ = nullptr;
