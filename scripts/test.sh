@@ -16,7 +16,7 @@ teste_preset default
 
 echo "== The web edition in headless Chromium"
 installe_paquets "${PAQUETS_WEB[@]}" "${PAQUETS_POLICES[@]}"
-"$TOP/scripts/web.sh" build
+TABRELLE_WERROR=ON "$TOP/scripts/web.sh" build
 (cd "$TOP/tests/web" && npm ci --no-audit --no-fund --loglevel=error && node --test page.test.mjs differentiel.test.mjs)
 
 echo "== Build and tests with AddressSanitizer and UndefinedBehaviorSanitizer"
