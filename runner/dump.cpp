@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "platform/conversions.h"
 
@@ -64,9 +63,11 @@ class Json {
     } else if (std::isinf(x)) {
       texte_ += x > 0 ? "\"inf\"" : "\"-inf\"";
     } else {
+      // 17 significant digits as %.17g writes them, with "." whatever the locale.
       char tampon[32];
-      std::snprintf(tampon, sizeof tampon, "%.17g", x);
-      texte_ += tampon;
+      auto [fin, ec] =
+          std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::general, 17);
+      texte_.append(tampon, ec == std::errc() ? fin : tampon);
     }
   }
   // A single-precision value, written as the shortest text that reads back to it.
@@ -109,9 +110,10 @@ class Json {
           break;
         default:
           if (c < 0x20) {
-            char tampon[8];
-            std::snprintf(tampon, sizeof tampon, "\\u%04x", c);
-            texte_ += tampon;
+            constexpr char Hex[] = "0123456789abcdef";
+            texte_ += "\\u00";
+            texte_ += Hex[c >> 4];
+            texte_ += Hex[c & 15];
           } else {
             texte_ += static_cast<char>(c);
           }
