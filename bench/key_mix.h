@@ -6,16 +6,9 @@
 #include <span>
 
 #include "core/calculatrice.h"
+#include "core/touches.h"
 
 namespace tabrelle::banc {
-
-namespace touche {
-inline constexpr int Correction = 3, Effacement = 4, Racine = 5, Carre = 6, Cosinus = 7, Sinus = 8,
-                     Pi = 10, Cube = 11, Ouvrante = 18, Fermante = 19, Fois = 23, Divise = 24,
-                     Plus = 28, Moins = 29, Zero = 30, Virgule = 31, Entree = 33;
-// Index of the key of digit d.
-int Chiffre(int d);
-}  // namespace touche
 
 // One block of keys that a pupil could type: numbers with a comma, the four operations,
 // parentheses, a root, cosine and sine, π, a square and a cube. Every key of the block is

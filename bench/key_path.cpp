@@ -9,6 +9,7 @@
 #include "bench/bench_context.h"
 #include "bench/key_mix.h"
 #include "platform/conversions.h"
+#include "ui/evenement.h"
 
 namespace tabrelle::banc {
 namespace {
@@ -48,8 +49,8 @@ void BM_UneTouche(benchmark::State& state) {
   }
   Calculatrice calc = p->calc;
   for (auto _ : state) {
-    calc.Touche_Click(p->touche);
-    calc.Touche_Click(touche::Correction);
+    Traite(calc, ClicTouche{p->touche});
+    Traite(calc, ClicTouche{touche::Correction});
     benchmark::DoNotOptimize(calc.Valeur);
   }
   if (calc.Sequence != p->calc.Sequence) state.SkipWithError("the key and ← changed the sequence");
@@ -79,11 +80,11 @@ void BM_NombreDeMilleChiffres(benchmark::State& state) {
   constexpr int touches = decimales + 2;
   Calculatrice calc = CalculatriceDemarree();
   for (auto _ : state) {
-    calc.Touche_Click(touche::Effacement);
-    calc.Touche_Click(touche::Zero);
-    calc.Touche_Click(touche::Virgule);
+    Traite(calc, ClicTouche{touche::Effacement});
+    Traite(calc, ClicTouche{touche::Zero});
+    Traite(calc, ClicTouche{touche::Virgule});
     for (int i = 0; i < decimales; ++i)
-      calc.Touche_Click(touche::Chiffre(1 + i % 9));
+      Traite(calc, ClicTouche{touche::Chiffre(1 + i % 9)});
     benchmark::DoNotOptimize(calc.Valeur);
   }
   if (calc.Sequence.size() != touches || calc.Erreur)

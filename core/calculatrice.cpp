@@ -51,8 +51,8 @@ Calculatrice::Calculatrice(const MesureTexte& mesure, EcranSysteme ecran)
     Touche[i].Width = t.Place.Width;
     Touche[i].Height = t.Place.Height;
   }
-  Touche[34].Tag = u"0";
-  Touche[35].Tag = u"0";
+  Touche[touche::DefileArriere].Tag = u"0";
+  Touche[touche::DefileAvant].Tag = u"0";
 
   for (auto& p : Picture1)
     p.ScaleWidth = d::PanneauSequence.Width;

@@ -12,13 +12,14 @@
 #include <cstdint>
 #include <string>
 
+#include "core/touches.h"
 #include "platform/toolkit.h"
 
 namespace tabrelle {
 
 inline constexpr int NiveauMax = 15;
 inline constexpr int NombreNiveaux = NiveauMax + 1;
-inline constexpr int NombreTouches = 36;
+inline constexpr int NombreTouches = touche::Nombre;
 // Positions are kept within 16 bits: a key that would make the sequence longer is refused.
 inline constexpr std::size_t LongueurMaxSequence = 32767;
 

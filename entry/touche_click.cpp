@@ -3,6 +3,7 @@
 
 #include "core/calculatrice.h"
 #include "core/sequence_format.h"
+#include "core/touches.h"
 #include "entry/frappe.h"
 
 namespace tabrelle {
@@ -57,21 +58,18 @@ constexpr std::array<DefinitionTouche, NombreTouches> Touches = {{
     {EtapeDefilement, 0},                     // 35 ⇒
 }};
 
-constexpr int ToucheCorrection = 3;
-constexpr int ToucheEffacement = 4;
-constexpr int PremiereToucheApresEgal = 5;
-constexpr int ToucheDefileArriere = 34;
-constexpr int ToucheDefileAvant = 35;
+// The keys from √ on find a finished calculation cleared (or restarted) before they act.
+constexpr int PremiereToucheApresEgal = touche::Racine;
 
 void DefileArriere(Calculatrice& c) {
-  c.Touche[ToucheDefileArriere].Tag = u"1";
+  c.Touche[touche::DefileArriere].Tag = u"1";
   if (c.DebutAffichage > 1) --c.DebutAffichage;
 }
 
 // Forward by one character while the drawing ends less than one digit's width before the
 // right edge, or beyond it.
 void DefileAvant(Calculatrice& c) {
-  c.Touche[ToucheDefileAvant].Tag = u"1";
+  c.Touche[touche::DefileAvant].Tag = u"1";
   const Panneau& p = c.Picture1[1];
   const float w = static_cast<float>(p.ScaleWidth - p.TextWidth(c.Mesure(), u"2"));
   if (!(w > p.CurrentX)) ++c.DebutAffichage;
@@ -82,7 +80,8 @@ void DefileAvant(Calculatrice& c) {
 void ApresEgal(Calculatrice& c, int index) {
   if (c.ModeConstant) {
     RameneAuPrefixe(c);
-  } else if (index == 23 || index == 24 || index == 28) {
+  } else if (index == touche::Multiplication || index == touche::Division ||
+             index == touche::Addition) {
     c.RepartDeLaReponse();
   } else {
     c.Initialisation();
@@ -97,17 +96,17 @@ void Calculatrice::Touche_Click(int Index) {
   using namespace saisie;
   if (Index < 0 || Index >= NombreTouches) return;
 
-  if (Erreur && Index != ToucheCorrection && Index != ToucheEffacement &&
-      Index != ToucheDefileArriere && Index != ToucheDefileAvant) {
+  if (Erreur && Index != touche::Correction && Index != touche::Effacement &&
+      Index != touche::DefileArriere && Index != touche::DefileAvant) {
     Focus = u"PictFocus";
     return;
   }
 
   const DefinitionTouche& touche = Touches[static_cast<std::size_t>(Index)];
   Frappe f(*this, touche.jeton);
-  if (Index == ToucheDefileArriere) {
+  if (Index == touche::DefileArriere) {
     DefileArriere(*this);
-  } else if (Index == ToucheDefileAvant) {
+  } else if (Index == touche::DefileAvant) {
     DefileAvant(*this);
   } else {
     if (Index >= PremiereToucheApresEgal && !Sequence.empty() && Sequence.back() == jeton::Egal)

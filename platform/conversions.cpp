@@ -1,5 +1,7 @@
 #include "platform/conversions.h"
 
+#include "platform/nombres_ascii.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -23,13 +25,11 @@ struct Decimale {
 };
 
 Decimale QuinzeChiffres(double a) {
-  std::array<char, 64> tampon{};
   // d.dddddddddddddde±XX, correctly rounded and independent of the locale.
-  auto [fin, ec] = std::to_chars(tampon.data(), tampon.data() + tampon.size(), std::fabs(a),
-                                 std::chars_format::scientific, 14);
+  const std::string e = ascii::Scientifique(std::fabs(a), 14);
   Decimale d;
-  if (ec != std::errc()) return d;
-  const char* p = tampon.data();
+  const char* p = e.data();
+  const char* fin = p + e.size();
   for (; p < fin && *p != 'e'; ++p)
     if (*p >= '0' && *p <= '9') d.chiffres.push_back(*p);
   if (p < fin) {
@@ -94,7 +94,7 @@ double NumberFromText(VueTexte texte) {
     negatif = texte[i] == u'-';
     ++i;
   }
-  // The number is copied as ASCII for from_chars; its order of magnitude is tracked on the
+  // The number is copied as ASCII to be read; its order of magnitude is tracked on the
   // way so that an out-of-range result can be told apart as overflow or underflow.
   std::string ascii;
   ascii.reserve(n - i + 1);
@@ -139,13 +139,8 @@ double NumberFromText(VueTexte texte) {
     }
   }
   double valeur = 0;
-  auto [fin, ec] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), valeur,
-                                   std::chars_format::general);
-  (void)fin;
-  if (ec == std::errc::result_out_of_range)
+  if (!tabrelle::ascii::LitDouble(ascii, valeur))
     valeur = ordre > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-  else if (ec != std::errc())
-    valeur = 0;
   return negatif ? -valeur : valeur;
 }
 

@@ -85,6 +85,18 @@ struct Fenetre {
   bool operator==(const Fenetre&) const = default;
 };
 
+// Modifier bits of a key release, as Form_KeyUp's Shift argument holds them.
+inline constexpr int BitShift = 1;
+inline constexpr int BitCtrl = 2;
+inline constexpr int BitAlt = 4;
+
+// A released key as the keyboard table reads it.
+struct CodeTouche {
+  int KeyCode = 0;  // virtual-key code as the French AZERTY layout gives it
+  int Shift = 0;    // modifier bits
+  bool operator==(const CodeTouche&) const = default;
+};
+
 struct EcranSysteme {
   double Width = 15360, Height = 11520;  // twips
 };

@@ -93,18 +93,22 @@ bool Imprimable(std::string_view c) {
 
 struct Forme {
   std::string_view nom;
-  Commande::Type type;
   int arguments;
   int max1, max2;
+  // The event of the command's arguments; none for dump.
+  Evenement (*evenement)(int a, int b);
 };
 
 constexpr Forme Formes[] = {
-    {"key", Commande::Type::Key, 1, NombreTouches - 1, 0},
-    {"keyup", Commande::Type::KeyUp, 2, 65535, 7},
-    {"label", Commande::Type::Label, 1, 2, 0},
-    {"picture", Commande::Type::Picture, 1, 1, 0},
-    {"aide", Commande::Type::Aide, 0, 0, 0},
-    {"dump", Commande::Type::Dump, 0, 0, 0},
+    {"key", 1, NombreTouches - 1, 0, [](int a, int) -> Evenement { return ClicTouche{a}; }},
+    {"keyup", 2, 65535, 7,
+     [](int a, int b) -> Evenement {
+       return RelacheClavier{a, b};
+     }},
+    {"label", 1, 2, 0, [](int a, int) -> Evenement { return ClicLabel1{a}; }},
+    {"picture", 1, 1, 0, [](int a, int) -> Evenement { return ClicPicture1{a}; }},
+    {"aide", 0, 0, 0, [](int, int) -> Evenement { return ClicAide{}; }},
+    {"dump", 0, 0, 0, nullptr},
 };
 
 }  // namespace
@@ -126,11 +130,13 @@ bool AnalyseLigne(std::string_view ligne, Commande& commande, std::string& raiso
                (f.arguments == 1 ? "" : "s");
       return false;
     }
-    commande.type = f.type;
-    if (f.arguments >= 1 && !LitEntier(mots[1], 0, f.max1, commande.a, raison, "argument"))
-      return false;
-    if (f.arguments >= 2 && !LitEntier(mots[2], 0, f.max2, commande.b, raison, "modifiers"))
-      return false;
+    int a = 0, b = 0;
+    if (f.arguments >= 1 && !LitEntier(mots[1], 0, f.max1, a, raison, "argument")) return false;
+    if (f.arguments >= 2 && !LitEntier(mots[2], 0, f.max2, b, raison, "modifiers")) return false;
+    if (f.evenement)
+      commande.evenement = f.evenement(a, b);
+    else
+      commande.dump = true;
     return true;
   }
   raison = "unknown command";
@@ -138,28 +144,10 @@ bool AnalyseLigne(std::string_view ligne, Commande& commande, std::string& raiso
 }
 
 void ExecuteCommande(Calculatrice& calc, const Commande& commande, std::string& dump) {
-  switch (commande.type) {
-    case Commande::Type::Rien:
-      break;
-    case Commande::Type::Key:
-      calc.Touche_Click(commande.a);
-      break;
-    case Commande::Type::KeyUp:
-      calc.Form_KeyUp(commande.a, commande.b);
-      break;
-    case Commande::Type::Label:
-      calc.Label1_Click(commande.a);
-      break;
-    case Commande::Type::Picture:
-      calc.Picture1_Click(commande.a);
-      break;
-    case Commande::Type::Aide:
-      calc.Aide_Click();
-      break;
-    case Commande::Type::Dump:
-      dump = EtatJson(calc);
-      dump += '\n';
-      break;
+  if (commande.evenement) Traite(calc, *commande.evenement);
+  if (commande.dump) {
+    dump = EtatJson(calc);
+    dump += '\n';
   }
 }
 

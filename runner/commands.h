@@ -3,18 +3,21 @@
 
 #include <cstddef>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/calculatrice.h"
 #include "runner/flux.h"
+#include "ui/evenement.h"
 
 namespace tabrelle {
 
+// A line: an event for the window, a dump, or nothing (a blank line or a comment).
 struct Commande {
-  enum class Type { Rien, Key, KeyUp, Label, Picture, Aide, Dump } type = Type::Rien;
-  int a = 0;  // key index, key code or control index
-  int b = 0;  // modifier bits for keyup
+  std::optional<Evenement> evenement;
+  bool dump = false;
+  bool operator==(const Commande&) const = default;
 };
 
 // Parses one input line. Returns false with `raison` set for a line that is not a command.

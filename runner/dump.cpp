@@ -1,13 +1,50 @@
 #include "runner/dump.h"
 
-#include <charconv>
 #include <cmath>
+#include <string>
 
 #include "platform/conversions.h"
+#include "platform/nombres_ascii.h"
 
 namespace tabrelle {
 
 namespace {
+
+// 17 significant digits as printf's %.17g writes them in the C locale, whatever the locale in
+// force: fixed for exponents -4 to 16, scientific beyond, without trailing zeros.
+std::string Dix7Chiffres(double x) {
+  const std::string e = ascii::Scientifique(x, 16);  // [-]d.dddddddddddddddde±XX
+  const std::size_t pe = e.find('e');
+  const bool negatif = e.front() == '-';
+  std::string chiffres;
+  for (std::size_t i = negatif ? 1 : 0; i < pe; ++i)
+    if (e[i] != '.') chiffres += e[i];
+  const int exposant = std::stoi(e.substr(pe + 1));
+  std::string s = negatif ? "-" : "";
+  const auto sansZeros = [](std::string f) {
+    while (!f.empty() && f.back() == '0')
+      f.pop_back();
+    return f;
+  };
+  if (exposant >= -4 && exposant < 17) {
+    std::string entier, fraction;
+    if (exposant >= 0) {
+      entier = chiffres.substr(0, static_cast<std::size_t>(exposant) + 1);
+      fraction = chiffres.substr(static_cast<std::size_t>(exposant) + 1);
+    } else {
+      entier = "0";
+      fraction = std::string(static_cast<std::size_t>(-exposant - 1), '0') + chiffres;
+    }
+    fraction = sansZeros(fraction);
+    s += entier;
+    if (!fraction.empty()) s += '.' + fraction;
+    return s;
+  }
+  const std::string fraction = sansZeros(chiffres.substr(1));
+  s += chiffres.front();
+  if (!fraction.empty()) s += '.' + fraction;
+  return s + e.substr(pe);
+}
 
 class Json {
  public:
@@ -63,19 +100,13 @@ class Json {
     } else if (std::isinf(x)) {
       texte_ += x > 0 ? "\"inf\"" : "\"-inf\"";
     } else {
-      // 17 significant digits as %.17g writes them, with "." whatever the locale.
-      char tampon[32];
-      auto [fin, ec] =
-          std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::general, 17);
-      texte_.append(tampon, ec == std::errc() ? fin : tampon);
+      texte_ += Dix7Chiffres(x);
     }
   }
   // A single-precision value, written as the shortest text that reads back to it.
   void ValeurSimple(float x) {
     Virgule();
-    char tampon[32];
-    auto [fin, ec] = std::to_chars(tampon, tampon + sizeof tampon, x);
-    texte_.append(tampon, ec == std::errc() ? fin : tampon);
+    texte_ += ascii::PlusCourt(x);
   }
   void Nul() {
     Virgule();

@@ -16,7 +16,7 @@ void Calculatrice::Form_Load() {
   Form1.Top = static_cast<float>((Screen.Height - Form1.Height) * 0.04);
 
   Label1[1].Visible = false;
-  Touche[5].Caption = u"V¯";
+  Touche[touche::Racine].Caption = u"V¯";
   Pi = 4 * std::atan(1.0);
 
   Aide.Top = d::AideTop;

@@ -4,6 +4,7 @@
 
 #include "core/calculatrice.h"
 #include "core/sequence_format.h"
+#include "core/touches.h"
 
 namespace tabrelle {
 
@@ -37,65 +38,65 @@ using enum Action;
 // keys (the main block with Shift, the numeric keypad without) is two consecutive lines.
 // clang-format off
 constexpr std::array Table{
-    Ligne{67, AvecCtrl, Copie},  // Ctrl+C
-    Ligne{65, Aucune, Reponse},  // A
-    Ligne{71, RetourVisible, Touche, 34},  // G
-    Ligne{68, AvanceVisible, Touche, 35},  // D
-    Ligne{77, SansAlt, Touche, 0},         // M: Min
-    Ligne{69, Aucune, Ecriture},           // E
-    Ligne{77, AvecAlt, Touche, 1},         // Alt+M: M+
-    Ligne{82, Aucune, Touche, 2},          // R: RM
-    Ligne{8, Aucune, Touche, 3},           // Backspace: correction
-    Ligne{79, Aucune, Touche, 4},          // O: AC
-    Ligne{34, Aucune, Touche, 5},          // Page Down: square root
-    Ligne{33, Aucune, Touche, 6},          // Page Up: square
-    Ligne{67, SansAlt, Touche, 7},         // C: cos
-    Ligne{83, SansAlt, Touche, 8},         // S: sin
-    Ligne{84, SansAlt, Touche, 9},         // T: tan
-    Ligne{88, Scientifique, Touche, 32},   // X: ×10^
-    Ligne{66, Aucune, Touche, 11},         // B: cube
-    Ligne{85, Aucune, Touche, 11},         // U: cube
-    Ligne{67, AvecAlt, Touche, 12},        // Alt+C: Acs
-    Ligne{83, AvecAlt, Touche, 13},        // Alt+S: Asn
-    Ligne{84, AvecAlt, Touche, 14},        // Alt+T: Atn
-    Ligne{55, AvecShift, Touche, 15},      // 7
-    Ligne{103, SansShift, Touche, 15},
-    Ligne{56, AvecShift, Touche, 16},  // 8
-    Ligne{104, SansShift, Touche, 16},
-    Ligne{57, AvecShift, Touche, 17},  // 9
-    Ligne{105, SansShift, Touche, 17},
-    Ligne{53, SansShift, Touche, 18},   // (
-    Ligne{219, SansShift, Touche, 19},  // )
-    Ligne{52, AvecShift, Touche, 20},   // 4
-    Ligne{100, SansShift, Touche, 20},
-    Ligne{53, AvecShift, Touche, 21},  // 5
-    Ligne{101, SansShift, Touche, 21},
-    Ligne{54, AvecShift, Touche, 22},  // 6
-    Ligne{102, SansShift, Touche, 22},
-    Ligne{106, SansShift, Touche, 23},  // *
-    Ligne{220, SansShift, Touche, 23},
-    Ligne{191, AvecShift, Touche, 24},  // /
-    Ligne{111, SansShift, Touche, 24},
-    Ligne{49, AvecShift, Touche, 25},  // 1
-    Ligne{97, SansShift, Touche, 25},
-    Ligne{50, AvecShift, Touche, 26},  // 2
-    Ligne{98, SansShift, Touche, 26},
-    Ligne{51, AvecShift, Touche, 27},  // 3
-    Ligne{99, SansShift, Touche, 27},
-    Ligne{187, AvecShift, Touche, 28},  // +
-    Ligne{107, SansShift, Touche, 28},
-    Ligne{109, SansShift, Touche, 29},  // -
-    Ligne{54, SansShift, Touche, 29},
-    Ligne{48, AvecShift, Touche, 30},  // 0
-    Ligne{96, SansShift, Touche, 30},
-    Ligne{190, AvecShift, Touche, 31},  // . or ,
-    Ligne{110, SansShift, Touche, 31},
-    Ligne{188, SansShift, Touche, 31},
-    Ligne{80, Aucune, Touche, 10},     // P: π
-    Ligne{13, SansShift, Touche, 33},  // Enter or =: ENT
-    Ligne{187, SansShift, Touche, 33},
-    Ligne{188, AvecShift, OuvrirAide},  // ?
-    Ligne{112, Aucune, OuvrirAide},     // F1
+    Ligne{67, AvecCtrl, Copie},                               // Ctrl+C
+    Ligne{65, Aucune, Reponse},                               // A
+    Ligne{71, RetourVisible, Touche, touche::DefileArriere},  // G
+    Ligne{68, AvanceVisible, Touche, touche::DefileAvant},    // D
+    Ligne{77, SansAlt, Touche, touche::Min},                  // M: Min
+    Ligne{69, Aucune, Ecriture},                              // E
+    Ligne{77, AvecAlt, Touche, touche::MPlus},                // Alt+M: M+
+    Ligne{82, Aucune, Touche, touche::RM},                    // R: RM
+    Ligne{8, Aucune, Touche, touche::Correction},             // Backspace: correction
+    Ligne{79, Aucune, Touche, touche::Effacement},            // O: AC
+    Ligne{34, Aucune, Touche, touche::Racine},                // Page Down: square root
+    Ligne{33, Aucune, Touche, touche::Carre},                 // Page Up: square
+    Ligne{67, SansAlt, Touche, touche::Cosinus},              // C: cos
+    Ligne{83, SansAlt, Touche, touche::Sinus},                // S: sin
+    Ligne{84, SansAlt, Touche, touche::Tangente},             // T: tan
+    Ligne{88, Scientifique, Touche, touche::Exposant},        // X: ×10^
+    Ligne{66, Aucune, Touche, touche::Cube},                  // B: cube
+    Ligne{85, Aucune, Touche, touche::Cube},                  // U: cube
+    Ligne{67, AvecAlt, Touche, touche::Acos},                 // Alt+C: Acs
+    Ligne{83, AvecAlt, Touche, touche::Asin},                 // Alt+S: Asn
+    Ligne{84, AvecAlt, Touche, touche::Atan},                 // Alt+T: Atn
+    Ligne{55, AvecShift, Touche, touche::Sept},               // 7
+    Ligne{103, SansShift, Touche, touche::Sept},
+    Ligne{56, AvecShift, Touche, touche::Huit},               // 8
+    Ligne{104, SansShift, Touche, touche::Huit},
+    Ligne{57, AvecShift, Touche, touche::Neuf},               // 9
+    Ligne{105, SansShift, Touche, touche::Neuf},
+    Ligne{53, SansShift, Touche, touche::Ouvrante},           // (
+    Ligne{219, SansShift, Touche, touche::Fermante},          // )
+    Ligne{52, AvecShift, Touche, touche::Quatre},             // 4
+    Ligne{100, SansShift, Touche, touche::Quatre},
+    Ligne{53, AvecShift, Touche, touche::Cinq},               // 5
+    Ligne{101, SansShift, Touche, touche::Cinq},
+    Ligne{54, AvecShift, Touche, touche::Six},                // 6
+    Ligne{102, SansShift, Touche, touche::Six},
+    Ligne{106, SansShift, Touche, touche::Multiplication},    // *
+    Ligne{220, SansShift, Touche, touche::Multiplication},
+    Ligne{191, AvecShift, Touche, touche::Division},          // /
+    Ligne{111, SansShift, Touche, touche::Division},
+    Ligne{49, AvecShift, Touche, touche::Un},                 // 1
+    Ligne{97, SansShift, Touche, touche::Un},
+    Ligne{50, AvecShift, Touche, touche::Deux},               // 2
+    Ligne{98, SansShift, Touche, touche::Deux},
+    Ligne{51, AvecShift, Touche, touche::Trois},              // 3
+    Ligne{99, SansShift, Touche, touche::Trois},
+    Ligne{187, AvecShift, Touche, touche::Addition},          // +
+    Ligne{107, SansShift, Touche, touche::Addition},
+    Ligne{109, SansShift, Touche, touche::Soustraction},      // -
+    Ligne{54, SansShift, Touche, touche::Soustraction},
+    Ligne{48, AvecShift, Touche, touche::Zero},               // 0
+    Ligne{96, SansShift, Touche, touche::Zero},
+    Ligne{190, AvecShift, Touche, touche::Virgule},           // . or ,
+    Ligne{110, SansShift, Touche, touche::Virgule},
+    Ligne{188, SansShift, Touche, touche::Virgule},
+    Ligne{80, Aucune, Touche, touche::Pi},                    // P: π
+    Ligne{13, SansShift, Touche, touche::Egal},               // Enter or =: ENT
+    Ligne{187, SansShift, Touche, touche::Egal},
+    Ligne{188, AvecShift, OuvrirAide},                        // ?
+    Ligne{112, Aucune, OuvrirAide},                           // F1
 };
 // clang-format on
 
@@ -175,8 +176,9 @@ void Calculatrice::Form_KeyUp(int KeyCode, int Shift) {
     FermerAide();
     return;
   }
-  const auto effet = clavier::Raccourci(
-      KeyCode, Shift, {Touche[34].Visible, Touche[35].Visible, ModeScientifique()});
+  const auto effet = clavier::Raccourci(KeyCode, Shift,
+                                        {Touche[touche::DefileArriere].Visible,
+                                         Touche[touche::DefileAvant].Visible, ModeScientifique()});
   if (!effet) return;
   switch (effet->action) {
     case clavier::Action::Copie:

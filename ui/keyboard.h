@@ -4,12 +4,14 @@
 
 #include <optional>
 
+#include "platform/toolkit.h"
+
 namespace tabrelle::clavier {
 
-// Modifier bits of Form_KeyUp's Shift argument.
-inline constexpr int BitShift = 1;
-inline constexpr int BitCtrl = 2;
-inline constexpr int BitAlt = 4;
+// Modifier bits of Form_KeyUp's Shift argument; the toolkit interface owns them.
+using tabrelle::BitAlt;
+using tabrelle::BitCtrl;
+using tabrelle::BitShift;
 
 enum class Action {
   Copie,       // the displayed value to the clipboard
@@ -26,8 +28,8 @@ struct Effet {
 };
 
 struct EtatClavier {
-  bool RetourVisible = false;  // Touche(34)
-  bool AvanceVisible = false;  // Touche(35)
+  bool RetourVisible = false;  // Touche(DefileArriere)
+  bool AvanceVisible = false;  // Touche(DefileAvant)
   bool Scientifique = false;   // Label1(0).Tag is "1"
 };
 

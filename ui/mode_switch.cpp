@@ -13,18 +13,18 @@ void Calculatrice::Label1_Click(int Index) {
       // A number being typed would change its meaning under the other writing.
       Label1[0].Caption = u"Écriture scientifique";
       Label1[0].Tag = u"1";
-      Touche[33].Caption = Texte(d::CaptionEntreeScientifique);
-      Touche[33].Left = d::EntreeScientifiqueLeft;
-      Touche[33].Width = d::EntreeScientifiqueWidth;
-      Touche[32].Visible = true;
+      Touche[touche::Egal].Caption = Texte(d::CaptionEntreeScientifique);
+      Touche[touche::Egal].Left = d::EntreeScientifiqueLeft;
+      Touche[touche::Egal].Width = d::EntreeScientifiqueWidth;
+      Touche[touche::Exposant].Visible = true;
     } else if (Label1[0].Tag == u"1" && Sequence.find(jeton::Exposant) == Texte::npos) {
       // A power of ten in the sequence cannot be shown in decimal writing.
       Label1[0].Caption = u"Écriture décimale";
       Label1[0].Tag = u"0";
-      Touche[32].Visible = false;
-      Touche[33].Left = d::EntreeDecimaleLeft;
-      Touche[33].Width = d::EntreeDecimaleWidth;
-      Touche[33].Caption = Texte(d::CaptionEntreeDecimale);
+      Touche[touche::Exposant].Visible = false;
+      Touche[touche::Egal].Left = d::EntreeDecimaleLeft;
+      Touche[touche::Egal].Width = d::EntreeDecimaleWidth;
+      Touche[touche::Egal].Caption = Texte(d::CaptionEntreeDecimale);
     }
     ActualiseEcran();
   }

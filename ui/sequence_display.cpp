@@ -297,14 +297,14 @@ void Calculatrice::AfficheSéquence() {
 
   // A scroll key pressed just before asks for the start it has set.
   bool defile = false;
-  if (Touche[34].Tag == u"0" && Touche[35].Tag == u"0") {
+  if (Touche[touche::DefileArriere].Tag == u"0" && Touche[touche::DefileAvant].Tag == u"0") {
     const std::size_t tient = PremierDebutQuiTient(Sequence, debut, limite, largeurs);
     if (tient > debut) {
       defile = true;
       DebutAffichage += static_cast<int>(tient - debut);
       debut = tient;
-      Touche[34].Visible = true;
-      Touche[35].Visible = true;
+      Touche[touche::DefileArriere].Visible = true;
+      Touche[touche::DefileAvant].Visible = true;
     }
   }
   Dessine(p, Sequence, debut, largeurs);
@@ -319,8 +319,8 @@ void Calculatrice::AfficheSéquence() {
   // A short line gets back one character at the next drawing.
   if (libre > p.CurrentX && DebutAffichage > 1) --DebutAffichage;
 
-  Touche[34].Tag = u"0";
-  Touche[35].Tag = u"0";
+  Touche[touche::DefileArriere].Tag = u"0";
+  Touche[touche::DefileAvant].Tag = u"0";
   p.Visible = true;
 }
 

@@ -3,15 +3,13 @@
 
 #include <optional>
 
+#include "platform/toolkit.h"
+
 class QKeyEvent;
 
 namespace tabrelle::clavierqt {
 
-struct CodeTouche {
-  int KeyCode = 0;  // virtual-key code as the French AZERTY layout gives it
-  int Shift = 0;    // bits: 1 Shift, 2 Ctrl, 4 Alt
-  bool operator==(const CodeTouche&) const = default;
-};
+using tabrelle::CodeTouche;
 
 // The code and modifiers of a released key. A key the table does not name gets a code that no
 // row matches, so that its release still closes the help panel.

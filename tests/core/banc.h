@@ -8,24 +8,10 @@
 
 #include "core/calculatrice.h"
 #include "platform/conversions.h"
+#include "tests/support/alphabet_touches.h"
 #include "tests/support/mesure_fixe.h"
 
 namespace tabrelle::test {
-
-// The keys in index order, each written as the token it types; the keys that type none are
-// ← (correction), # (AC), « (⇐) and » (⇒). "–" is the key –, whichever minus it writes.
-inline constexpr std::u16string_view Clavier = u"mnr←#Ö²cstp³CST789()456×/123+–0,X=«»";
-static_assert(Clavier.size() == NombreTouches);
-
-namespace touche {
-inline constexpr int Correction = 3, Effacement = 4, Multiplication = 23, Division = 24,
-                     Addition = 28, DefileArriere = 34, DefileAvant = 35;
-}
-
-inline int IndexTouche(char16_t c) {
-  const auto i = Clavier.find(c);
-  return i == std::u16string_view::npos ? -1 : static_cast<int>(i);
-}
 
 class Banc : public CalculatriceChargee {
  public:

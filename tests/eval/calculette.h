@@ -14,18 +14,15 @@
 
 namespace tabrelle::test {
 
-// One character a key:
-//   0-9 , X + – × ÷ ( ) =   as on the keypad (– is the key that writes "–" or the sign)
-//   √ ² ³ c s t C S T p     the functions, powers and π
-//   m n r                   Min, M+, RM
-//   ← #                     correction, AC
-int IndexTouche(char16_t k);
+// The key of `k` in the shared alphabet (tests/support/alphabet_touches.h); a character with
+// no key fails the test.
+int Touche(char16_t k);
 
 class Calculette : public CalculatriceChargee {
  public:
   void Touches(const std::u16string& touches) {
     for (char16_t k : touches)
-      c.Touche_Click(IndexTouche(k));
+      c.Touche_Click(Touche(k));
   }
   void Evalue(const std::u16string& sequence) {
     c.Sequence = sequence;

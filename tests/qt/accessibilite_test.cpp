@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "ui/qt/accessibilite.h"
+#include "ui/qt/annonceur.h"
 #include "ui/qt/fenetre.h"
 
 namespace tabrelle::accessibilite {
@@ -254,6 +255,80 @@ TEST_F(Ecoute, RefusalsShareOneAnnouncingLabel) {
   for (const Evenement& e : evenements)
     if (e.type == QAccessible::Alert && e.nom == QString::fromUtf8("Touche refusée")) ++alertes;
   EXPECT_EQ(alertes, 2);
+}
+
+// An announcer in a shown window, with the focus on another widget.
+class Annonces : public Ecoute {
+ protected:
+  void SetUp() override {
+    Ecoute::SetUp();
+    fenetre.resize(100, 100);
+    focus = new QWidget(&fenetre);
+    focus->setFocusPolicy(Qt::StrongFocus);
+    annonceur = new fenetreqt::Annonceur(&fenetre);
+    fenetre.show();
+    focus->setFocus();
+    evenements.clear();
+  }
+
+  // The texts heard: the announcer's name each time it appears.
+  std::vector<QString> Entendus() const {
+    std::vector<QString> textes;
+    for (const Evenement& e : evenements)
+      if (e.type == QAccessible::ObjectShow && e.objet == annonceur) textes.push_back(e.nom);
+    return textes;
+  }
+
+  void Attend() {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return annonceur->EnAttente().isEmpty(); }, 1000));
+  }
+
+  QWidget fenetre;
+  QWidget* focus = nullptr;
+  fenetreqt::Annonceur* annonceur = nullptr;
+};
+
+TEST_F(Annonces, IsANotificationThatTakesNoRoomAndNoFocus) {
+  QAccessibleInterface* i = QAccessible::queryAccessibleInterface(annonceur);
+  ASSERT_NE(i, nullptr);
+  EXPECT_EQ(i->role(), QAccessible::Notification);
+  EXPECT_TRUE(annonceur->size().isEmpty());
+  EXPECT_EQ(annonceur->focusPolicy(), Qt::NoFocus);
+  // Nothing is heard while nothing was announced.
+  EXPECT_FALSE(annonceur->isVisible());
+  annonceur->Annonce(QStringLiteral("42"));
+  Attend();
+  EXPECT_EQ(i->text(QAccessible::Name), QStringLiteral("42"));
+  EXPECT_EQ(fenetre.focusWidget(), focus);
+  EXPECT_TRUE(annonceur->size().isEmpty());
+}
+
+TEST_F(Annonces, EveryAnnouncementIsHeardInOrder) {
+  struct Cas {
+    std::vector<const char*> annonces;  // in one turn of the event loop
+    const char* entendu;
+  };
+  const Cas cas[] = {
+      {{"42"}, "42"},
+      {{"42"}, "42"},  // the same text again
+      {{"Division ??"}, "Division ??"},
+      {{"Touche refusée", "nombre négatif"}, "Touche refusée. nombre négatif"},
+      {{"", "mémoire", ""}, "mémoire"},
+  };
+  std::vector<QString> attendus;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.entendu);
+    for (const char* a : c.annonces)
+      annonceur->Annonce(QString::fromUtf8(a));
+    Attend();
+    attendus.push_back(QString::fromUtf8(c.entendu));
+    EXPECT_EQ(Entendus(), attendus);
+  }
+  // Each appearance follows a disappearance.
+  int caches = 0;
+  for (const Evenement& e : evenements)
+    if (e.type == QAccessible::ObjectHide && e.objet == annonceur) ++caches;
+  EXPECT_EQ(caches, static_cast<int>(attendus.size()) - 1);
 }
 
 TEST(NomTouche, OutsideTheKeypadIsEmpty) {

@@ -15,46 +15,24 @@ constexpr std::array<int, 8> CodesLarges{256, 1000, 4096, 32767, 65535, 65536, -
 }  // namespace
 
 std::string Decrit(const Action& action) {
-  std::string s;
-  switch (action.type) {
-    case Action::Type::Touche:
-      s = "key " + std::to_string(action.a);
-      break;
-    case Action::Type::Relache:
-      s = "keyup " + std::to_string(action.a) + " " + std::to_string(action.b);
-      break;
-    case Action::Type::Libelle:
-      s = "label " + std::to_string(action.a);
-      break;
-    case Action::Type::Image:
-      s = "picture " + std::to_string(action.a);
-      break;
-    case Action::Type::Aide:
-      s = "aide";
-      break;
-  }
+  struct Texte {
+    std::string operator()(const ClicTouche& e) const { return "key " + std::to_string(e.Index); }
+    std::string operator()(const RelacheClavier& e) const {
+      return "keyup " + std::to_string(e.KeyCode) + " " + std::to_string(e.Shift);
+    }
+    std::string operator()(const ClicLabel1& e) const { return "label " + std::to_string(e.Index); }
+    std::string operator()(const ClicPicture1& e) const {
+      return "picture " + std::to_string(e.Index);
+    }
+    std::string operator()(const ClicAide&) const { return "aide"; }
+  };
+  std::string s = std::visit(Texte{}, action.evenement);
   if (action.repetitions > 1) s += " (x" + std::to_string(action.repetitions) + ")";
   return s;
 }
 
 void Applique(Calculatrice& calc, const Action& action) {
-  switch (action.type) {
-    case Action::Type::Touche:
-      calc.Touche_Click(action.a);
-      break;
-    case Action::Type::Relache:
-      calc.Form_KeyUp(action.a, action.b);
-      break;
-    case Action::Type::Libelle:
-      calc.Label1_Click(action.a);
-      break;
-    case Action::Type::Image:
-      calc.Picture1_Click(action.a);
-      break;
-    case Action::Type::Aide:
-      calc.Aide_Click();
-      break;
-  }
+  Traite(calc, action.evenement);
 }
 
 std::optional<std::uint8_t> LecteurActions::Octet() {
@@ -68,21 +46,22 @@ std::optional<Action> LecteurActions::Simple(std::uint8_t genre) {
   if (g <= 8) {
     const auto k = Octet();
     if (!k) return std::nullopt;
-    action.type = Action::Type::Touche;
-    action.a = *k < 252 ? *k % NombreTouches : IndicesHorsClavier[*k - 252];
+    action.evenement = ClicTouche{*k < 252 ? *k % NombreTouches : IndicesHorsClavier[*k - 252]};
   } else if (g <= 11) {
     const auto code = Octet(), modificateurs = Octet();
     if (!code || !modificateurs) return std::nullopt;
-    action.type = Action::Type::Relache;
-    action.a = (*modificateurs & 0x80) ? CodesLarges[*code % CodesLarges.size()] : *code;
-    action.b = *modificateurs & 7;
+    action.evenement =
+        RelacheClavier{(*modificateurs & 0x80) ? CodesLarges[*code % CodesLarges.size()] : *code,
+                       *modificateurs & 7};
   } else if (g == 12 || g == 13) {
     const auto n = Octet();
     if (!n) return std::nullopt;
-    action.type = g == 12 ? Action::Type::Libelle : Action::Type::Image;
-    action.a = g == 12 ? *n % 3 : *n % 2;
+    if (g == 12)
+      action.evenement = ClicLabel1{*n % 3};
+    else
+      action.evenement = ClicPicture1{*n % 2};
   } else {
-    action.type = Action::Type::Aide;
+    action.evenement = ClicAide{};
   }
   return action;
 }

@@ -1,6 +1,6 @@
 // What a user does to the window, as a short list of actions read from bytes: the fuzzer reads
-// them from its input, the soak test from a random generator. Both go through the window's
-// own entry points.
+// them from its input, the soak test from a random generator. Both hand them to Traite, as the
+// window does.
 #pragma once
 
 #include <cstddef>
@@ -10,14 +10,13 @@
 #include <string>
 
 #include "core/calculatrice.h"
+#include "ui/evenement.h"
 
 namespace tabrelle::fiabilite {
 
 struct Action {
-  enum class Type { Touche, Relache, Libelle, Image, Aide } type = Type::Touche;
-  int a = 0;            // key index, key code or control index
-  int b = 0;            // modifier bits of a key release
-  int repetitions = 1;  // the same action, this many times in a row
+  Evenement evenement;
+  int repetitions = 1;  // the same event, this many times in a row
 };
 
 std::string Decrit(const Action& action);

@@ -160,7 +160,7 @@ TEST_F(VerificationTest, DoublesAreComparedBitForBitWithNanEqualToNan) {
 TEST_F(VerificationTest, AnAcThatLosesTheMemoryIsReported) {
   Touches({26, 0});  // 2 Min
   Verificateur v;
-  const Action ac{Action::Type::Touche, 4};
+  const Action ac{ClicTouche{4}};
   v.Avant(calc, ac);
   calc.Touche_Click(4);
   EXPECT_TRUE(v.Apres(calc).empty());
@@ -175,7 +175,7 @@ TEST_F(VerificationTest, AnAcThatLosesTheMemoryIsReported) {
 TEST_F(VerificationTest, AKeyOutsideTheKeypadMustChangeNothing) {
   Touches({26});
   Verificateur v;
-  const Action hors{Action::Type::Touche, 36};
+  const Action hors{ClicTouche{36}};
   v.Avant(calc, hors);
   calc.Touche_Click(36);
   EXPECT_TRUE(v.Apres(calc).empty());
@@ -196,13 +196,12 @@ TEST_F(VerificationTest, TheWritingSwitchMayLeaveTheApproximationSign) {
       ASSERT_TRUE(e.empty()) << Decrit(a) << ": " << e.front();
     }
   };
-  using T = Action::Type;
-  fais({T::Touche, 20, 0, 11});  // 44444444444
-  fais({T::Touche, 28, 0, 2});   // the constant "+"
-  fais({T::Libelle, 0});
-  fais({T::Touche, 27});
-  fais({T::Libelle, 0});
-  fais({T::Touche, 33});
+  fais({ClicTouche{20}, 11});  // 44444444444
+  fais({ClicTouche{28}, 2});   // the constant "+"
+  fais({ClicLabel1{0}});
+  fais({ClicTouche{27}});
+  fais({ClicLabel1{0}});
+  fais({ClicTouche{33}});
 }
 
 }  // namespace

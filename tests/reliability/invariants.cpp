@@ -20,8 +20,12 @@ namespace {
 constexpr std::array<std::u16string_view, 5> MessagesErreur{
     u"Division ??", u"racine ??", u"tangente ??", u"angle ??", u"Affichage ??"};
 
-constexpr int ToucheCorrection = 3, ToucheEffacement = 4, DefileArriere = 34, DefileAvant = 35;
 constexpr int CodeShift = 16;
+
+template <typename E>
+const E* Est(const Action& action) {
+  return std::get_if<E>(&action.evenement);
+}
 
 std::string Cite(const Texte& t) {
   constexpr std::size_t Max = 80;
@@ -73,10 +77,12 @@ bool EstMessageErreur(const Texte& t) {
 
 // What a key release does, as the keyboard table says; nothing while it closes the help.
 std::optional<clavier::Effet> EffetRelache(const Calculatrice& c, const Action& action) {
-  if (action.type != Action::Type::Relache) return std::nullopt;
-  if (c.Aide.Visible && action.a != CodeShift) return std::nullopt;
-  return clavier::Raccourci(action.a, action.b,
-                            {c.Touche[34].Visible, c.Touche[35].Visible, c.ModeScientifique()});
+  const auto* relache = Est<RelacheClavier>(action);
+  if (!relache) return std::nullopt;
+  if (c.Aide.Visible && relache->KeyCode != CodeShift) return std::nullopt;
+  return clavier::Raccourci(relache->KeyCode, relache->Shift,
+                            {c.Touche[touche::DefileArriere].Visible,
+                             c.Touche[touche::DefileAvant].Visible, c.ModeScientifique()});
 }
 
 }  // namespace
@@ -149,10 +155,13 @@ Ecarts VerifieEtat(const Calculatrice& c) {
   const bool scientifique = c.ModeScientifique();
   if (c.LblEcran[0].Visible == scientifique || c.LblEcran[1].Visible != scientifique)
     e.push_back("the mantissa labels do not show the writing in force");
-  if (c.Touche[32].Visible != scientifique) e.push_back("the ×10^ key does not follow the writing");
-  if (c.Touche[34].Visible != c.Touche[35].Visible) e.push_back("one scroll key shown alone");
-  if (c.Touche[34].Tag != u"0" || c.Touche[35].Tag != u"0")
-    e.push_back("a scroll tag left at " + Cite(c.Touche[34].Tag + c.Touche[35].Tag));
+  if (c.Touche[touche::Exposant].Visible != scientifique)
+    e.push_back("the ×10^ key does not follow the writing");
+  if (c.Touche[touche::DefileArriere].Visible != c.Touche[touche::DefileAvant].Visible)
+    e.push_back("one scroll key shown alone");
+  if (c.Touche[touche::DefileArriere].Tag != u"0" || c.Touche[touche::DefileAvant].Tag != u"0")
+    e.push_back("a scroll tag left at " +
+                Cite(c.Touche[touche::DefileArriere].Tag + c.Touche[touche::DefileAvant].Tag));
   if (c.Label1[1].Visible != (c.Memoire != 0))
     e.push_back("memory indicator " + std::string(c.Label1[1].Visible ? "shown" : "hidden") +
                 " with Memoire " + Nombre(c.Memoire));
@@ -238,26 +247,29 @@ void Verificateur::Avant(const Calculatrice& c, const Action& action) {
   aide_ = c.Aide.Visible;
   refus_ = c.LblAutorise.Visible;
   const auto effet = EffetRelache(c, action);
-  touche_ = action.type == Action::Type::Touche                 ? action.a
+  const auto* clic = Est<ClicTouche>(action);
+  const auto* libelle = Est<ClicLabel1>(action);
+  const auto* relache = Est<RelacheClavier>(action);
+  touche_ = clic                                                ? clic->Index
             : effet && effet->action == clavier::Action::Touche ? effet->Index
                                                                 : -1;
-  ecriture_ = (action.type == Action::Type::Libelle && action.a == 0) ||
-              (effet && effet->action == clavier::Action::Ecriture);
+  ecriture_ =
+      (libelle && libelle->Index == 0) || (effet && effet->action == clavier::Action::Ecriture);
   reponse_ = effet && effet->action == clavier::Action::Reponse;
-  const bool horsClavier =
-      action.type == Action::Type::Touche && (touche_ < 0 || touche_ >= NombreTouches);
-  const bool fermeAide = action.type == Action::Type::Relache && aide_ && action.a != CodeShift;
+  const bool horsClavier = clic && (touche_ < 0 || touche_ >= NombreTouches);
+  const bool fermeAide = relache && aide_ && relache->KeyCode != CodeShift;
   // The labels but the mode label, the pictures and the help panel only close the help or
   // move the focus.
-  const bool neutre = (action.type == Action::Type::Libelle && action.a != 0) ||
-                      action.type == Action::Type::Image || action.type == Action::Type::Aide;
+  const bool neutre =
+      (libelle && libelle->Index != 0) || Est<ClicPicture1>(action) || Est<ClicAide>(action);
   copie_.reset();
   if (horsClavier || fermeAide || neutre) copie_.emplace(c);
 }
 
 Ecarts Verificateur::Apres(const Calculatrice& c) {
-  const bool verrouille = erreur_ && touche_ != ToucheCorrection && touche_ != ToucheEffacement &&
-                          touche_ != DefileArriere && touche_ != DefileAvant;
+  const bool verrouille = erreur_ && touche_ != touche::Correction &&
+                          touche_ != touche::Effacement && touche_ != touche::DefileArriere &&
+                          touche_ != touche::DefileAvant;
   const bool evalue = (touche_ >= 0 && touche_ < NombreTouches && !verrouille) ||
                       (reponse_ && c.Sequence != sequence_);
   if (ecriture_)
@@ -272,10 +284,8 @@ Ecarts Verificateur::Apres(const Calculatrice& c) {
 
   if (copie_) {
     Calculatrice attendu = *copie_;
-    if (action_.type == Action::Type::Relache || action_.type == Action::Type::Aide)
-      attendu.FermerAide();
-    if (action_.type == Action::Type::Libelle || action_.type == Action::Type::Image)
-      attendu.Focus = u"PictFocus";
+    if (Est<RelacheClavier>(action_) || Est<ClicAide>(action_)) attendu.FermerAide();
+    if (Est<ClicLabel1>(action_) || Est<ClicPicture1>(action_)) attendu.Focus = u"PictFocus";
     for (auto& l : Differences(attendu, c))
       ajoute("the action should change nothing else, " + l);
     return e;
@@ -287,7 +297,7 @@ Ecarts Verificateur::Apres(const Calculatrice& c) {
     if (c.LblAutorise.Visible != refus_) ajoute("locked key changed the refusal dash");
     return e;
   }
-  if (touche_ == ToucheEffacement) {
+  if (touche_ == touche::Effacement) {
     if (!MemeDouble(c.Memoire, memoire_.Valeur) || c.MemoireDecimale != memoire_.Decimale ||
         c.MemoireMantisse != memoire_.Mantisse || c.MemoireExposant != memoire_.Exposant)
       ajoute("AC changed the memory to " + Nombre(c.Memoire) + " " + Cite(c.MemoireDecimale));
@@ -298,7 +308,8 @@ Ecarts Verificateur::Apres(const Calculatrice& c) {
              std::to_string(c.Niveau));
     if (c.LblAutorise.Visible) ajoute("AC shows the refusal dash");
   }
-  if ((touche_ == DefileArriere || touche_ == DefileAvant) && c.Sequence != sequence_)
+  if ((touche_ == touche::DefileArriere || touche_ == touche::DefileAvant) &&
+      c.Sequence != sequence_)
     ajoute("scroll key changed the sequence to " + Cite(c.Sequence));
   // A refused key writes nothing, but for the clearing after "=" and the forming of a constant.
   const bool apresEgal = touche_ >= 5 && !sequence_.empty() && sequence_.back() == jeton::Egal;

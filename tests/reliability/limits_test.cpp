@@ -50,29 +50,26 @@ TEST_P(SequencePleineTest, RefusesWhatWouldLengthenIt) {
   const Texte avant = calc.Sequence;
   Fais(GetParam().action);
   EXPECT_EQ(calc.Sequence, avant);
-  if (GetParam().action.type == Action::Type::Touche) {
+  if (std::holds_alternative<ClicTouche>(GetParam().action.evenement)) {
     EXPECT_TRUE(calc.LblAutorise.Visible);
   }
 }
 
-using T = Action::Type;
-INSTANTIATE_TEST_SUITE_P(Touches, SequencePleineTest,
-                         ::testing::Values(ToucheRefusee{"digit", {T::Touche, 25}},
-                                           ToucheRefusee{"zero", {T::Touche, 30}},
-                                           ToucheRefusee{"comma", {T::Touche, 31}},
-                                           ToucheRefusee{"plus", {T::Touche, 28}},
-                                           ToucheRefusee{"times", {T::Touche, 23}},
-                                           ToucheRefusee{"square", {T::Touche, 6}},
-                                           ToucheRefusee{"ent", {T::Touche, 33}},
-                                           ToucheRefusee{"min", {T::Touche, 0}},
-                                           ToucheRefusee{"answer_shortcut", {T::Relache, 65, 0}},
-                                           ToucheRefusee{"enter_key", {T::Relache, 13, 0}}),
-                         [](const auto& info) { return std::string(info.param.nom); });
+INSTANTIATE_TEST_SUITE_P(
+    Touches, SequencePleineTest,
+    ::testing::Values(
+        ToucheRefusee{"digit", {ClicTouche{25}}}, ToucheRefusee{"zero", {ClicTouche{30}}},
+        ToucheRefusee{"comma", {ClicTouche{31}}}, ToucheRefusee{"plus", {ClicTouche{28}}},
+        ToucheRefusee{"times", {ClicTouche{23}}}, ToucheRefusee{"square", {ClicTouche{6}}},
+        ToucheRefusee{"ent", {ClicTouche{33}}}, ToucheRefusee{"min", {ClicTouche{0}}},
+        ToucheRefusee{"answer_shortcut", {RelacheClavier{65, 0}}},
+        ToucheRefusee{"enter_key", {RelacheClavier{13, 0}}}),
+    [](const auto& info) { return std::string(info.param.nom); });
 
 TEST_F(SequencePleineTest, CorrectionsMakeRoomForEnt) {
-  Fais({T::Touche, 3});  // the last 1
-  Fais({T::Touche, 3});  // the plus sign before it
-  Fais({T::Touche, 33});
+  Fais({ClicTouche{3}});  // the last 1
+  Fais({ClicTouche{3}});  // the plus sign before it
+  Fais({ClicTouche{33}});
   EXPECT_EQ(calc.Sequence.size(), LongueurMaxSequence - 1);
   EXPECT_EQ(calc.Sequence.back(), u'=');
   EXPECT_EQ(calc.Reponse, 16383);

@@ -50,11 +50,10 @@ TEST_P(TrouvailleTest, KeepsTheInvariantsAndEndsAsItShould) {
   }
 }
 
-using T = Action::Type;
-constexpr Action Key(int i, int fois = 1) {
-  return {T::Touche, i, 0, fois};
+Action Key(int i, int fois = 1) {
+  return {ClicTouche{i}, fois};
 }
-constexpr Action Ecriture{T::Libelle, 0};
+constexpr Action Ecriture{ClicLabel1{0}};
 
 // sin(-7777777777777775²×10^78): the argument cannot be written in scientific writing, and
 // the sine applied after it wrote a number over the message while the keypad stayed locked.

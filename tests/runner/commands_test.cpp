@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdio>
+#include <random>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/conversions.h"
 #include "runner/commands.h"
+#include "runner/dump.h"
 #include "runner/flux.h"
 #include "tests/support/mesure_fixe.h"
 
@@ -17,9 +23,14 @@ namespace {
 struct Ligne {
   const char* texte;
   bool valide;
-  Commande::Type type;
-  int a, b;
+  Commande attendue;
 };
+
+Commande Ev(Evenement e) {
+  return {e, false};
+}
+const Commande Dump{std::nullopt, true};
+const Commande Rien{};
 
 class AnalyseLigneTest : public ::testing::TestWithParam<Ligne> {};
 
@@ -29,35 +40,29 @@ TEST_P(AnalyseLigneTest, ReadsCommandsAndRefusesTheRest) {
   std::string raison;
   EXPECT_EQ(AnalyseLigne(l.texte, c, raison), l.valide) << raison;
   if (l.valide) {
-    EXPECT_EQ(c.type, l.type);
-    EXPECT_EQ(c.a, l.a);
-    EXPECT_EQ(c.b, l.b);
+    EXPECT_TRUE(c == l.attendue);
   } else {
     EXPECT_FALSE(raison.empty());
   }
 }
 
-using T = Commande::Type;
 INSTANTIATE_TEST_SUITE_P(
     Lignes, AnalyseLigneTest,
     ::testing::Values(
-        Ligne{"key 0", true, T::Key, 0, 0}, Ligne{"  key 35  ", true, T::Key, 35, 0},
-        Ligne{"key\t7", true, T::Key, 7, 0}, Ligne{"key 007", true, T::Key, 7, 0},
-        Ligne{"keyup 65535 7", true, T::KeyUp, 65535, 7}, Ligne{"label 2", true, T::Label, 2, 0},
-        Ligne{"picture 1", true, T::Picture, 1, 0}, Ligne{"aide", true, T::Aide, 0, 0},
-        Ligne{"dump", true, T::Dump, 0, 0}, Ligne{"", true, T::Rien, 0, 0},
-        Ligne{"   ", true, T::Rien, 0, 0}, Ligne{"# key 99", true, T::Rien, 0, 0},
-        Ligne{"  # comment", true, T::Rien, 0, 0}, Ligne{"key 36", false, T::Rien, 0, 0},
-        Ligne{"key -1", false, T::Rien, 0, 0}, Ligne{"key +1", false, T::Rien, 0, 0},
-        Ligne{"key", false, T::Rien, 0, 0}, Ligne{"key 1 2", false, T::Rien, 0, 0},
-        Ligne{"key 1x", false, T::Rien, 0, 0},
-        Ligne{"key 99999999999999999999999", false, T::Rien, 0, 0},
-        Ligne{"keyup 65536 0", false, T::Rien, 0, 0}, Ligne{"keyup 13 8", false, T::Rien, 0, 0},
-        Ligne{"keyup 13", false, T::Rien, 0, 0}, Ligne{"label 3", false, T::Rien, 0, 0},
-        Ligne{"picture 2", false, T::Rien, 0, 0}, Ligne{"aide 1", false, T::Rien, 0, 0},
-        Ligne{"Dump", false, T::Rien, 0, 0}, Ligne{"dump;", false, T::Rien, 0, 0},
-        Ligne{"\xff\xfe", false, T::Rien, 0, 0}, Ligne{"key \xc3", false, T::Rien, 0, 0},
-        Ligne{"clé 1", false, T::Rien, 0, 0}));
+        Ligne{"key 0", true, Ev(ClicTouche{0})}, Ligne{"  key 35  ", true, Ev(ClicTouche{35})},
+        Ligne{"key\t7", true, Ev(ClicTouche{7})}, Ligne{"key 007", true, Ev(ClicTouche{7})},
+        Ligne{"keyup 65535 7", true, Ev(RelacheClavier{65535, 7})},
+        Ligne{"label 2", true, Ev(ClicLabel1{2})}, Ligne{"picture 1", true, Ev(ClicPicture1{1})},
+        Ligne{"aide", true, Ev(ClicAide{})}, Ligne{"dump", true, Dump}, Ligne{"", true, Rien},
+        Ligne{"   ", true, Rien}, Ligne{"# key 99", true, Rien}, Ligne{"  # comment", true, Rien},
+        Ligne{"key 36", false, Rien}, Ligne{"key -1", false, Rien}, Ligne{"key +1", false, Rien},
+        Ligne{"key", false, Rien}, Ligne{"key 1 2", false, Rien}, Ligne{"key 1x", false, Rien},
+        Ligne{"key 99999999999999999999999", false, Rien}, Ligne{"keyup 65536 0", false, Rien},
+        Ligne{"keyup 13 8", false, Rien}, Ligne{"keyup 13", false, Rien},
+        Ligne{"label 3", false, Rien}, Ligne{"picture 2", false, Rien},
+        Ligne{"aide 1", false, Rien}, Ligne{"Dump", false, Rien}, Ligne{"dump;", false, Rien},
+        Ligne{"\xff\xfe", false, Rien}, Ligne{"key \xc3", false, Rien},
+        Ligne{"clé 1", false, Rien}));
 
 TEST(ExecuteScriptTest, StopsAtTheFirstBadLineWithItsNumber) {
   test::MesureFixe mesure{90};
@@ -84,6 +89,48 @@ TEST(ExecuteScriptTest, EndsWithStatusZeroAndOneJsonLinePerDump) {
   EXPECT_EQ(s.front(), '{');
   EXPECT_NE(s.find("\"Clipboard\":null"), std::string::npos);
   EXPECT_NE(s.find("\"Focus\":\"PictFocus\""), std::string::npos);
+}
+
+// The dump writes doubles as %.17g does in the C locale, without going through the locale.
+TEST(EtatJsonTest, WritesDoublesAsPercentPoint17GInTheCLocale) {
+  std::vector<double> valeurs = {0.0,
+                                 -0.0,
+                                 1,
+                                 14,
+                                 0.1,
+                                 1.0 / 3,
+                                 -2.5,
+                                 1e16,
+                                 1e17,
+                                 -1e17,
+                                 1.5e17,
+                                 1e-4,
+                                 1.5e-5,
+                                 9.5e-5,
+                                 1e300,
+                                 5e-324,
+                                 2.2250738585072014e-308,
+                                 1.7976931348623157e308,
+                                 123456789012345678.0,
+                                 0.00012345678901234567,
+                                 99999999999999999.0};
+  std::mt19937_64 alea(1);
+  for (int i = 0; i < 3000; ++i) {
+    const double x = std::bit_cast<double>(alea());
+    if (std::isfinite(x)) valeurs.push_back(x);
+    valeurs.push_back(static_cast<double>(alea() % 2000000) / 1024 - 900);
+  }
+  test::MesureFixe mesure{90};
+  Calculatrice calc(mesure);
+  calc.Form_Load();
+  for (double x : valeurs) {
+    char attendu[40];
+    std::snprintf(attendu, sizeof attendu, "%.17g", x);
+    calc.Valeur = x;
+    const std::string json = EtatJson(calc);
+    const auto debut = json.find("\"Valeur\":") + 9;
+    EXPECT_EQ(json.substr(debut, json.find(',', debut) - debut), attendu);
+  }
 }
 
 struct Citation {

@@ -6,6 +6,7 @@
 
 #include "core/calculatrice.h"
 #include "platform/conversions.h"
+#include "tests/support/alphabet_touches.h"
 #include "tests/ui/ui_support.h"
 #include "ui/keyboard.h"
 
@@ -16,15 +17,9 @@ constexpr int S = clavier::BitShift, Ctrl = clavier::BitCtrl, Alt = clavier::Bit
 
 // The keypad index that writes each token; the minus key writes the sign too.
 int IndexDe(char16_t jeton) {
-  if (jeton == u'-') return 29;
-  using namespace std::literals;
-  const std::u16string_view touches = u"mnr\0\0Ö²cstp³CST789()456×/123+–0,X="sv;
-  const auto i = touches.find(jeton);
-  if (jeton == 0 || i == std::u16string_view::npos) {
-    ADD_FAILURE() << "no key writes " << static_cast<int>(jeton);
-    return -1;
-  }
-  return static_cast<int>(i);
+  const int i = test::IndexTouche(jeton);
+  if (i < 0) ADD_FAILURE() << "no key writes " << static_cast<int>(jeton);
+  return i;
 }
 
 // Types `touches` on the keypad, one token a key.

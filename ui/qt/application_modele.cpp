@@ -103,8 +103,8 @@ void FenetreTabrelle::AppliqueTouches(const Controles* avant) {
     ToucheQt& t = *touches_[i];
     if (!a || a->Caption != b.Caption) t.setText(TexteQt(b.Caption));
     if (!a || !MemePlace(*a, b))
-      t.setGeometry(
-          PlacePixels(b.Left, b.Top, b.Width, b.Height, i < 34 ? OrigineCadre : QPointF()));
+      t.setGeometry(PlacePixels(b.Left, b.Top, b.Width, b.Height,
+                                touche::DansLeClavier(i) ? OrigineCadre : QPointF()));
     if (!a || a->Visible != b.Visible) t.setVisible(b.Visible);
   }
 }

@@ -9,8 +9,10 @@
 #include <QScreen>
 
 #include "platform/qt/touches_qt.h"
+#include "ui/evenement.h"
 #include "ui/layout.h"
 #include "ui/qt/accessibilite.h"
+#include "ui/qt/annonceur.h"
 #include "ui/qt/icones.h"
 #include "ui/qt/panneau_qt.h"
 #include "ui/qt/touche_qt.h"
@@ -111,6 +113,8 @@ void FenetreTabrelle::Construit() {
   pictFocus_->setObjectName(QStringLiteral("PictFocus"));
   pictFocus_->setFocusPolicy(Qt::StrongFocus);
   pictFocus_->setGeometry(PlacePixels(d::PictFocus));
+
+  annonceur_ = new Annonceur(this);
 }
 
 void FenetreTabrelle::ConstruitEtiquettes() {
@@ -128,22 +132,21 @@ void FenetreTabrelle::ConstruitTouches() {
     const d::ToucheConception& conception = d::Touches[i];
     // The scroll keys lie in the window, in front of the sequence panel; the others in the
     // keypad's frame.
-    auto* touche = new ToucheQt(i < 34 ? static_cast<QWidget*>(cadre_) : this);
-    touche->setObjectName(QStringLiteral("Touche_%1").arg(i));
-    touche->setFont(PoliceEcran(PoliceDe(conception.Police), *touche));
-    touche->setAccessibleName(accessibilite::NomTouche(i));
-    touche->setAccessibleDescription(accessibilite::DescriptionTouche(i));
-    connect(touche, &QPushButton::clicked, this, [this, i, touche] {
+    auto* bouton = new ToucheQt(touche::DansLeClavier(i) ? static_cast<QWidget*>(cadre_) : this);
+    bouton->setObjectName(QStringLiteral("Touche_%1").arg(i));
+    bouton->setFont(PoliceEcran(PoliceDe(conception.Police), *bouton));
+    bouton->setAccessibleName(accessibilite::NomTouche(i));
+    bouton->setAccessibleDescription(accessibilite::DescriptionTouche(i));
+    connect(bouton, &QPushButton::clicked, this, [this, i, bouton] {
       // A hidden key cannot be pressed, not even through an accessibility action.
-      if (!touche->isVisibleTo(this)) return;
-      calcul_.Touche_Click(i);
-      Applique();
+      if (!bouton->isVisibleTo(this)) return;
+      Envoie(ClicTouche{i});
     });
-    touches_[i] = touche;
+    touches_[i] = bouton;
   }
-  touches_[5]->MontreRacineEnfoncee(true);
-  touches_[34]->raise();
-  touches_[35]->raise();
+  touches_[touche::Racine]->MontreRacineEnfoncee(true);
+  touches_[touche::DefileArriere]->raise();
+  touches_[touche::DefileAvant]->raise();
 }
 
 bool FenetreTabrelle::eventFilter(QObject* objet, QEvent* evenement) {
@@ -167,10 +170,7 @@ bool FenetreTabrelle::eventFilter(QObject* objet, QEvent* evenement) {
         appuyee = p->second;
         enfoncees_.erase(p);
       }
-      if (appuyee) {
-        calcul_.Form_KeyUp(appuyee->KeyCode, appuyee->Shift);
-        Applique();
-      }
+      if (appuyee) Envoie(Relache(*appuyee));
       return true;  // handled once, not again by the widgets it would propagate to
     }
     case QEvent::MouseButtonPress:
@@ -198,25 +198,27 @@ bool FenetreTabrelle::eventFilter(QObject* objet, QEvent* evenement) {
 
 bool FenetreTabrelle::Clic(QObject* objet, bool declenche) {
   bool trouve = false;
-  auto cherche = [&](QObject* controle, auto action) {
+  auto cherche = [&](QObject* controle, std::optional<Evenement> clic) {
     if (trouve || objet != controle) return;
     trouve = true;
-    if (declenche) {
-      action();
-      Applique();
-    }
+    if (declenche && clic) Envoie(*clic);
   };
   for (int i = 0; i < 2; ++i)
-    cherche(panneaux_[i], [&] { calcul_.Picture1_Click(i); });
+    cherche(panneaux_[i], ClicPicture1{i});
   for (int i = 0; i < 3; ++i)
-    cherche(label1_[i], [&] { calcul_.Label1_Click(i); });
-  cherche(aide_, [&] { calcul_.Aide_Click(); });
+    cherche(label1_[i], ClicLabel1{i});
+  cherche(aide_, ClicAide{});
   // The result labels and the refusal dash have no click of their own, and keep it from the
   // panel beneath them.
   for (QLabel* muette : lblEcran_)
-    cherche(muette, [] {});
-  cherche(lblAutorise_, [] {});
+    cherche(muette, std::nullopt);
+  cherche(lblAutorise_, std::nullopt);
   return trouve;
+}
+
+void FenetreTabrelle::Envoie(const Evenement& evenement) {
+  Traite(calcul_, evenement);
+  Applique();
 }
 
 }  // namespace tabrelle::fenetreqt

@@ -12,12 +12,14 @@
 #include "core/calculatrice.h"
 #include "platform/qt/qt_mesure.h"
 #include "platform/qt/touches_qt.h"
+#include "ui/evenement.h"
 
 class QFrame;
 class QLabel;
 
 namespace tabrelle::fenetreqt {
 
+class Annonceur;
 class PanneauQt;
 class ToucheQt;
 
@@ -57,6 +59,8 @@ class FenetreTabrelle final : public QWidget {
   void ConstruitTouches();
   // Whether `objet` is a clickable control; runs its click when `declenche`.
   bool Clic(QObject* objet, bool declenche);
+  // Hands the event to the logic, then copies the controls onto the widgets.
+  void Envoie(const Evenement& evenement);
   void Applique();
   void AppliqueEtiquettes(const Controles* avant);
   void AppliqueTouches(const Controles* avant);
@@ -80,6 +84,7 @@ class FenetreTabrelle final : public QWidget {
   QLabel* aide_ = nullptr;
   std::array<ToucheQt*, NombreTouches> touches_{};
   QWidget* pictFocus_ = nullptr;
+  Annonceur* annonceur_ = nullptr;  // what the screen reader speaks
   bool doubleClic_ = false;
 };
 
