@@ -14,5 +14,12 @@ construit "$TOP/build/asan" -DCMAKE_BUILD_TYPE=Debug -DTABRELLE_SANITIZE=ON
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$TOP/build/asan" --output-on-failure -j "$JOBS"
 
-echo "== Fuzzing, for a bounded time"
-"$TOP/scripts/fuzz.sh" "${FUZZ_SECONDS:-120}"
+# The seed corpus and a fixed number of runs from a fixed seed: the same result on every
+# machine. FUZZ_SECONDS=N runs a timed campaign instead (scripts/fuzz.sh N).
+if [ -n "${FUZZ_SECONDS:-}" ]; then
+  echo "== Fuzzing, for $FUZZ_SECONDS s"
+  "$TOP/scripts/fuzz.sh" "$FUZZ_SECONDS"
+else
+  echo "== Fuzzing: the seed corpus and fixed runs"
+  "$TOP/scripts/fuzz.sh" --ci
+fi

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <bitset>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -96,8 +97,15 @@ Ecarts VerifieEtat(const Calculatrice& c) {
     e.push_back("DebutAffichage " + std::to_string(c.DebutAffichage) + " out of range");
   if (s.size() > LongueurMaxSequence)
     e.push_back("Sequence of " + std::to_string(s.size()) + " tokens");
+  // One look-up a token: the fuzzer checks this after every action on sequences of thousands.
+  static const std::bitset<65536> Alphabet = [] {
+    std::bitset<65536> b;
+    for (char16_t t : AlphabetSequence)
+      b.set(t);
+    return b;
+  }();
   for (std::size_t i = 0; i < s.size(); ++i) {
-    if (AlphabetSequence.find(s[i]) == std::u16string_view::npos) {
+    if (!Alphabet.test(s[i])) {
       e.push_back("token U+" + std::to_string(s[i]) + " at " + std::to_string(i + 1) + " in " +
                   Cite(s));
       break;
@@ -266,7 +274,7 @@ void Verificateur::Avant(const Calculatrice& c, const Action& action) {
   if (horsClavier || fermeAide || neutre) copie_.emplace(c);
 }
 
-Ecarts Verificateur::Apres(const Calculatrice& c) {
+Ecarts Verificateur::Apres(const Calculatrice& c, bool reevaluation) {
   const bool verrouille = erreur_ && touche_ != touche::Correction &&
                           touche_ != touche::Effacement && touche_ != touche::DefileArriere &&
                           touche_ != touche::DefileAvant;
@@ -278,8 +286,9 @@ Ecarts Verificateur::Apres(const Calculatrice& c) {
     signePerime_ = false;
 
   Ecarts e = VerifieEtat(c);
-  for (auto& l : VerifieReevaluation(c, !signePerime_))
-    e.push_back(std::move(l));
+  if (reevaluation)
+    for (auto& l : VerifieReevaluation(c, !signePerime_))
+      e.push_back(std::move(l));
   const auto ajoute = [&](std::string l) { e.push_back(std::move(l)); };
 
   if (copie_) {

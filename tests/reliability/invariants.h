@@ -36,8 +36,12 @@ Ecarts VerifieReevaluation(const Calculatrice& c, bool avecSigneApproximation = 
 class Verificateur {
  public:
   void Avant(const Calculatrice& c, const Action& action);
-  // Every check, the state alone and the re-evaluation included.
-  Ecarts Apres(const Calculatrice& c);
+  // Every check, the state alone included; the re-evaluation, which costs a copy and an
+  // evaluation of the whole calculator, only when `reevaluation` is true (the fuzzer does it
+  // every few actions and at the end).
+  Ecarts Apres(const Calculatrice& c, bool reevaluation = true);
+  // The re-evaluation alone, after the last action.
+  Ecarts Reevaluation(const Calculatrice& c) const { return VerifieReevaluation(c, !signePerime_); }
 
  private:
   struct Memoire {
