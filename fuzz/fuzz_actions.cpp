@@ -1,7 +1,8 @@
 // libFuzzer target: the input bytes are a series of clicks and key releases (the encoding is
 // in tests/reliability/actions.h), replayed on a calculator that has just loaded. After every
 // action the cheap invariants are checked (the state alone, and what the action may change);
-// the costly one, that evaluating again changes nothing, every few actions and at the end.
+// the costly ones, that evaluating again changes nothing and those that read every token,
+// every few actions and at the end.
 // A breach prints the actions so far and aborts. At the end the runner's dump of the state
 // must be valid UTF-8.
 #include <algorithm>
@@ -94,6 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Signale(octets, faites, calc, e);
     }
   }
+  if (auto e = VerifieEtat(calc); !e.empty()) Signale(octets, faites, calc, e);
   if (auto e = verificateur.Reevaluation(calc); !e.empty()) Signale(octets, faites, calc, e);
   Texte texte;
   if (!DepuisUtf8(EtatJson(calc), texte)) Signale(octets, faites, calc, {"the dump is not UTF-8"});

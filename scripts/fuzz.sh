@@ -61,13 +61,10 @@ rejoue() {  # rejoue NOM
   mkdir -p "$travail/corpus" "$travail/artifacts"
   echo "== tabrelle_fuzz_$nom: the seed corpus, then ${RUNS_CI[$nom]} runs from seed 1"
   local statut=0 debut=$SECONDS
-  "$exe" -runs=0 -artifact_prefix="$travail/artifacts/" "$TOP/fuzz/corpus/$nom" \
-    >"$travail/replay.log" 2>&1 || statut=$?
-  if [ "$statut" -eq 0 ]; then
-    "$exe" -seed=1 -runs="${RUNS_CI[$nom]}" -max_len="${MAX_LEN[$nom]}" -timeout=20 \
-      -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$travail/artifacts/" \
-      "$travail/corpus" "$TOP/fuzz/corpus/$nom" >"$travail/runs.log" 2>&1 || statut=$?
-  fi
+  # libFuzzer runs every input of the corpus folders first, then the runs.
+  "$exe" -seed=1 -runs="${RUNS_CI[$nom]}" -max_len="${MAX_LEN[$nom]}" -timeout=20 \
+    -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$travail/artifacts/" \
+    "$travail/corpus" "$TOP/fuzz/corpus/$nom" >"$travail/runs.log" 2>&1 || statut=$?
   echo "   $(grep -Eo 'cov: [0-9]+ ft: [0-9]+ corp: [0-9]+/[0-9]+[a-zA-Z]*' "$travail"/*.log |
     tail -1); $((SECONDS - debut)) s (cov = edges, ft = features)"
   signale "$nom" "$statut" "$travail/artifacts"

@@ -88,7 +88,7 @@ std::optional<clavier::Effet> EffetRelache(const Calculatrice& c, const Action& 
 
 }  // namespace
 
-Ecarts VerifieEtat(const Calculatrice& c) {
+Ecarts VerifieEtat(const Calculatrice& c, bool toutLeTexte) {
   Ecarts e;
   const Texte& s = c.Sequence;
   if (c.Niveau < 0 || c.Niveau > NiveauMax)
@@ -97,21 +97,6 @@ Ecarts VerifieEtat(const Calculatrice& c) {
     e.push_back("DebutAffichage " + std::to_string(c.DebutAffichage) + " out of range");
   if (s.size() > LongueurMaxSequence)
     e.push_back("Sequence of " + std::to_string(s.size()) + " tokens");
-  // One look-up a token: the fuzzer checks this after every action on sequences of thousands.
-  static const std::bitset<65536> Alphabet = [] {
-    std::bitset<65536> b;
-    for (char16_t t : AlphabetSequence)
-      b.set(t);
-    return b;
-  }();
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    if (!Alphabet.test(s[i])) {
-      e.push_back("token U+" + std::to_string(s[i]) + " at " + std::to_string(i + 1) + " in " +
-                  Cite(s));
-      break;
-    }
-  }
-
   const bool prefixe = !s.empty() && s.front() == jeton::Constante;
   if (c.ModeConstant != prefixe)
     e.push_back(std::string("ModeConstant ") + (c.ModeConstant ? "true" : "false") + " with " +
@@ -122,9 +107,31 @@ Ecarts VerifieEtat(const Calculatrice& c) {
       if (std::u16string_view(s).starts_with(p)) finPrefixe = p.size();
     if (finPrefixe == 0) e.push_back("unknown constant prefix in " + Cite(s));
   }
-  if (s.find(jeton::Constante, 1) != Texte::npos) e.push_back("\"K\" inside " + Cite(s));
-  if (s.find(jeton::Blanc, finPrefixe) != Texte::npos)
-    e.push_back("blank outside the constant prefix in " + Cite(s));
+
+  // The tokens one by one, in one pass: the alphabet, "K" only at the head, blanks only in
+  // the prefix.
+  static const std::bitset<65536> Alphabet = [] {
+    std::bitset<65536> b;
+    for (char16_t t : AlphabetSequence)
+      b.set(t);
+    return b;
+  }();
+  for (std::size_t i = 0; toutLeTexte && i < s.size(); ++i) {
+    const char16_t t = s[i];
+    if (!Alphabet.test(t)) {
+      e.push_back("token U+" + std::to_string(t) + " at " + std::to_string(i + 1) + " in " +
+                  Cite(s));
+      break;
+    }
+    if (t == jeton::Constante && i > 0) {
+      e.push_back("\"K\" inside " + Cite(s));
+      break;
+    }
+    if (t == jeton::Blanc && i >= finPrefixe) {
+      e.push_back("blank outside the constant prefix in " + Cite(s));
+      break;
+    }
+  }
 
   if (c.Erreur && !EstMessageErreur(c.ChaineMantisse))
     e.push_back("Erreur with ChaineMantisse " + Cite(c.ChaineMantisse));
@@ -285,7 +292,7 @@ Ecarts Verificateur::Apres(const Calculatrice& c, bool reevaluation) {
   else if (evalue)
     signePerime_ = false;
 
-  Ecarts e = VerifieEtat(c);
+  Ecarts e = VerifieEtat(c, reevaluation);
   if (reevaluation)
     for (auto& l : VerifieReevaluation(c, !signePerime_))
       e.push_back(std::move(l));
