@@ -10,17 +10,19 @@ if(TARGET tabrelle)
   install(TARGETS tabrelle RUNTIME DESTINATION bin)
 endif()
 
-install(FILES ${TABRELLE_DATA}/tabrelle.desktop
+# Desktops and AppStream tools look the entry, the metadata and the icon up under the id.
+install(FILES ${TABRELLE_DATA}/${TABRELLE_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-# AppStream tools look the metadata up under its component id.
-set(TABRELLE_APPSTREAM_ID org.example.tabrelle)
-install(FILES ${TABRELLE_DATA}/tabrelle.metainfo.xml
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
-  RENAME ${TABRELLE_APPSTREAM_ID}.metainfo.xml)
+install(FILES ${TABRELLE_DATA}/${TABRELLE_APP_ID}.metainfo.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 if(EXISTS ${TABRELLE_ICONE})
   install(FILES ${TABRELLE_ICONE}
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+    RENAME ${TABRELLE_APP_ID}.svg)
 endif()
+
+# The licence, as Debian packages state it: SPDX id and notice in share/doc/PACKAGE/copyright.
+install(FILES ${TABRELLE_DATA}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tabrelle)
 
 # The fixed sizes are rendered from the scalable icon at build time by a small Qt tool.
 if(TARGET Qt6::Svg AND EXISTS ${TABRELLE_ICONE})
@@ -29,15 +31,16 @@ if(TARGET Qt6::Svg AND EXISTS ${TABRELLE_ICONE})
   set(pngs)
   foreach(taille IN LISTS TABRELLE_TAILLES_ICONE)
     set(dossier ${PROJECT_BINARY_DIR}/icons/hicolor/${taille}x${taille}/apps)
-    add_custom_command(OUTPUT ${dossier}/tabrelle.png
+    set(png ${dossier}/${TABRELLE_APP_ID}.png)
+    add_custom_command(OUTPUT ${png}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${dossier}
-      COMMAND tabrelle_icon_render ${TABRELLE_ICONE} ${dossier}/tabrelle.png ${taille}
+      COMMAND tabrelle_icon_render ${TABRELLE_ICONE} ${png} ${taille}
       DEPENDS tabrelle_icon_render ${TABRELLE_ICONE}
       COMMENT "Rendering the ${taille}x${taille} icon"
       VERBATIM)
-    install(FILES ${dossier}/tabrelle.png
+    install(FILES ${png}
       DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${taille}x${taille}/apps)
-    list(APPEND pngs ${dossier}/tabrelle.png)
+    list(APPEND pngs ${png})
   endforeach()
   add_custom_target(tabrelle_icons ALL DEPENDS ${pngs})
 endif()
@@ -49,6 +52,7 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Tabrelle")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "scientific calculator for middle school pupils")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://tabrelle.example.org/")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

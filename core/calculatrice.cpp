@@ -1,6 +1,6 @@
 #include "core/calculatrice.h"
 
-#include "ui/layout.h"
+#include "core/conception.h"
 
 namespace tabrelle {
 
@@ -21,15 +21,15 @@ Etiquette DepuisConception(const disposition::EtiquetteConception& c) {
 
 }  // namespace
 
-Calculatrice::Calculatrice(const MesureTexte& mesure, EcranSysteme ecran)
-    : Screen(ecran), mesure_(&mesure) {
+Calculatrice::Calculatrice(const MesureTexte& mesure, EcranSysteme ecran) : mesure_(&mesure) {
   namespace d = disposition;
+  Screen = ecran;
   Form1.ScaleWidth = d::LargeurInterieure;
   Form1.ScaleHeight = d::HauteurInterieure;
   for (std::size_t i = 0; i < LblEcran.size(); ++i)
     LblEcran[i] = DepuisConception(d::LblEcran[i]);
   Label1[0] = DepuisConception(d::LibelleMode);
-  Label1[0].Tag = u"0";
+  NoteModeScientifique(false);
   Label1[1] = DepuisConception(d::IndicateurMemoire);
   Label1[2] = DepuisConception(d::SigneApproximation);
   LblAutorise = DepuisConception(d::IndicateurRefus);
@@ -51,8 +51,7 @@ Calculatrice::Calculatrice(const MesureTexte& mesure, EcranSysteme ecran)
     Touche[i].Width = t.Place.Width;
     Touche[i].Height = t.Place.Height;
   }
-  Touche[touche::DefileArriere].Tag = u"0";
-  Touche[touche::DefileAvant].Tag = u"0";
+  OublieDefilement();
 
   for (auto& p : Picture1)
     p.ScaleWidth = d::PanneauSequence.Width;

@@ -7,10 +7,8 @@ void Calculatrice::Initialisation() {
   DebutAffichage = 1;
   Sequence.clear();
   Picture1[1].Cls();
-  Touche[touche::DefileArriere].Tag = u"0";
-  Touche[touche::DefileAvant].Tag = u"0";
-  Touche[touche::DefileArriere].Visible = false;
-  Touche[touche::DefileAvant].Visible = false;
+  OublieDefilement();
+  MontreDefilement(false);
   Label1[2].Visible = false;
   LblEcran[0].Alignment = 1;
   LblEcran[0].Caption = u"0";

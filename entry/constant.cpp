@@ -12,8 +12,11 @@ namespace tabrelle::saisie {
 
 void EtapeEgal(Frappe& f) {
   const Calculatrice& c = f.c;
-  if (!f.Vide() && (c.Niveau > 0 || f.DernierDans(classe::RefuseEgal))) f.Refuse();
-  if (f.Vide() || c.ExposantAttendu || SigneExposantSeul(c)) f.Refuse();
+  if (f.Vide()) f.Refuse(RaisonRefus::SequenceVide);
+  if (c.ExposantAttendu || SigneExposantSeul(c)) f.Refuse(RaisonRefus::ExposantEnCours);
+  if (f.DernierEst(jeton::Racine)) f.Refuse(RaisonRefus::FonctionSansArgument);
+  if (f.DernierDans(classe::RefuseEgal)) f.Refuse(RaisonRefus::CalculIncomplet);
+  if (!f.Vide() && c.Niveau > 0) f.Refuse(RaisonRefus::ParenthesesOuvertes);
   f.Ajoute();
 }
 
@@ -49,7 +52,7 @@ Texte OperandeSeul(const Texte& operande) {
 
 void EssaieConstante(Frappe& f) {
   Calculatrice& c = f.c;
-  f.Refuse();
+  f.RefusePour(RaisonRefus::ConstanteImpossible);
   const Texte& ancienne = c.Sequence;  // ends with the key's token, the only one
   if (!ConstantePossible(ancienne, f.jeton)) return;
 
@@ -70,7 +73,10 @@ void EssaieConstante(Frappe& f) {
         Texte(f.jeton == jeton::Multiplication ? prefixe::Multiplication : prefixe::Addition) +
         ancienne;
   }
-  if (nouvelle.size() > LongueurMaxSequence) return;
+  if (nouvelle.size() > LongueurMaxSequence) {
+    f.RefusePour(RaisonRefus::LongueurMaximale);
+    return;
+  }
 
   // The operand is evaluated, not just read, so that 2X3, 2p or A give their value; a
   // subtraction after it is not part of it.
@@ -82,6 +88,8 @@ void EssaieConstante(Frappe& f) {
   c.ModeConstant = true;
   c.SaisieNombre.clear();
   c.SaisieEnCours = false;
+  // Shown as refused, as the prefix is no key's own token; the hint says what it did.
+  f.RefusePour(RaisonRefus::ConstanteFormee);
 }
 
 // The prefix is cut back to exactly what was formed, so that the division's operand stays as

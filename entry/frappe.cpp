@@ -1,5 +1,6 @@
 #include "entry/frappe.h"
 
+#include "core/sequence_format.h"
 #include "numbers/lit_valeur.h"
 
 namespace tabrelle::saisie {
@@ -7,10 +8,21 @@ namespace tabrelle::saisie {
 void Frappe::Ajoute(char16_t t) {
   if (!acceptee_) return;
   if (c.Sequence.size() >= LongueurMaxSequence) {
-    Refuse();
+    Refuse(RaisonRefus::LongueurMaximale);
     return;
   }
   c.Sequence.push_back(t);
+}
+
+RaisonRefus RaisonApresOperateur(char16_t dernier) {
+  switch (dernier) {
+    case jeton::Ouvrante:
+      return RaisonRefus::OperateurApresOuvrante;
+    case jeton::Racine:
+      return RaisonRefus::FonctionSansArgument;
+    default:
+      return RaisonRefus::OperateurApresOperateur;
+  }
 }
 
 double ValeurSaisie(const Calculatrice& c) {
@@ -28,10 +40,9 @@ bool SigneExposantSeul(const Calculatrice& c) {
 }
 
 bool FonctionEnAttente(const Calculatrice& c) {
-  const int n = c.Niveau;
-  return c.PositionRacine[n] > 0 || c.PositionCosinus[n] > 0 || c.PositionSinus[n] > 0 ||
-         c.PositionTangente[n] > 0 || c.PositionAcos[n] > 0 || c.PositionAsin[n] > 0 ||
-         c.PositionAtan[n] > 0;
+  for (const auto& attente : c.EnAttente[static_cast<std::size_t>(c.Niveau)])
+    if (attente.Position > 0) return true;
+  return false;
 }
 
 }  // namespace tabrelle::saisie

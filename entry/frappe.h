@@ -17,8 +17,17 @@ class Frappe {
   const char16_t jeton;  // the token the key writes; 0 for keys that write none
 
   bool Acceptee() const { return acceptee_; }
-  // Once refused, a key stays refused for the rest of the press.
-  void Refuse() { acceptee_ = false; }
+  RaisonRefus Raison() const { return raison_; }
+  // Once refused, a key stays refused for the rest of the press, for the first reason found.
+  void Refuse(RaisonRefus raison) {
+    if (acceptee_) raison_ = raison;
+    acceptee_ = false;
+  }
+  // The constant step replaces whatever the operator's own tests found.
+  void RefusePour(RaisonRefus raison) {
+    acceptee_ = false;
+    raison_ = raison;
+  }
 
   bool Vide() const { return c.Sequence.empty(); }
   // The last token is one of `classe`; false on an empty sequence, which the steps test
@@ -35,7 +44,11 @@ class Frappe {
 
  private:
   bool acceptee_ = true;
+  RaisonRefus raison_ = RaisonRefus::Aucune;
 };
+
+// The reason for a refusal after the last token, an operator or a sign of a class test.
+RaisonRefus RaisonApresOperateur(char16_t dernier);
 
 // Tests on what the last evaluation left.
 double ValeurSaisie(const Calculatrice& c);     // SaisieNombre as a number; "" and "-" are 0

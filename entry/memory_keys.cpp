@@ -9,10 +9,14 @@ namespace tabrelle::saisie {
 void EtapeMemoire(Frappe& f) {
   const Calculatrice& c = f.c;
   if (!f.Vide()) {
-    if (c.ExposantAttendu || c.ModeConstant) f.Refuse();
-    const bool resultatIntermediaire = !f.DernierEst(jeton::Egal) && c.LblEcran[0].Alignment == 1;
-    if (f.DernierDans(classe::RefuseMemoire) || resultatIntermediaire) f.Refuse();
-    if (c.SaisieExposant && (LimiteExposant(c) || c.SaisieNombre == u"-")) f.Refuse();
+    if (c.ModeConstant) f.Refuse(RaisonRefus::ModeConstant);
+    if (c.ExposantAttendu || (c.SaisieExposant && (LimiteExposant(c) || c.SaisieNombre == u"-")))
+      f.Refuse(RaisonRefus::ExposantEnCours);
+    // The functions of the class, still waiting for their argument.
+    if (f.DernierDans(u"ÖcstCST")) f.Refuse(RaisonRefus::FonctionSansArgument);
+    const bool resultatIntermediaire = !f.DernierEst(jeton::Egal) && c.ResultatAffiche();
+    if (f.DernierDans(classe::RefuseMemoire) || resultatIntermediaire)
+      f.Refuse(RaisonRefus::MemoireRefusee);
   }
   f.Ajoute();
 }
@@ -21,8 +25,9 @@ void EtapeMemoire(Frappe& f) {
 void EtapeRappel(Frappe& f) {
   const Calculatrice& c = f.c;
   if (!f.Vide()) {
-    if (c.ExposantAttendu || c.SaisieExposant || c.ModeConstant) f.Refuse();
-    if (f.DernierDans(classe::RefuseRappel)) f.Refuse();
+    if (c.ModeConstant) f.Refuse(RaisonRefus::ModeConstant);
+    if (c.ExposantAttendu || c.SaisieExposant) f.Refuse(RaisonRefus::ExposantEnCours);
+    if (f.DernierDans(classe::RefuseRappel)) f.Refuse(RaisonRefus::RappelApresValeur);
   }
   f.Ajoute();
 }
@@ -31,9 +36,9 @@ void EtapeRappel(Frappe& f) {
 void EtapeCorrection(Frappe& f) {
   Calculatrice& c = f.c;
   if (c.ModeConstant) {
-    if (!f.DernierDans(classe::Chiffres)) f.Refuse();
+    if (!f.DernierDans(classe::Chiffres)) f.Refuse(RaisonRefus::CorrectionConstante);
   } else if (f.Vide()) {
-    f.Refuse();
+    f.Refuse(RaisonRefus::RienACorriger);
   }
   if (f.Acceptee()) c.Sequence.pop_back();
 }

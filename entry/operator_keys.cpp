@@ -10,53 +10,65 @@ bool ExposantEnCours(const Calculatrice& c) {
   return c.ExposantAttendu || c.SaisieExposant;
 }
 
+// A negative factor goes in parentheses: "–" after × or ÷ is no sign.
+RaisonRefus RaisonSoustraction(char16_t dernier) {
+  if (dernier == jeton::Multiplication || dernier == jeton::Division)
+    return RaisonRefus::NegatifApresProduit;
+  return RaisonApresOperateur(dernier);
+}
+
 }  // namespace
 
 // One function may wait at each level; nested functions go through parentheses.
 void EtapeFonction(Frappe& f) {
   const Calculatrice& c = f.c;
+  if (c.ModeConstant) f.Refuse(RaisonRefus::ModeConstant);
+  if (ExposantEnCours(c)) f.Refuse(RaisonRefus::ExposantEnCours);
   if (!f.Vide()) {
-    if (f.DernierDans(classe::RefuseFonction)) f.Refuse();
-    if (FonctionEnAttente(c)) f.Refuse();
+    if (f.DernierDans(classe::RefuseFonction)) f.Refuse(RaisonRefus::FonctionApresValeur);
+    if (FonctionEnAttente(c)) f.Refuse(RaisonRefus::FonctionEnAttente);
   }
-  if (ExposantEnCours(c) || c.ModeConstant) f.Refuse();
   f.Ajoute();
 }
 
 // x² and x³ need a value just before them.
 void EtapePuissance(Frappe& f) {
   const Calculatrice& c = f.c;
-  if (f.DernierDans(classe::RefusePuissance)) f.Refuse();
-  if (f.Vide() || ExposantEnCours(c) || c.ModeConstant) f.Refuse();
+  if (c.ModeConstant) f.Refuse(RaisonRefus::ModeConstant);
+  if (f.Vide()) f.Refuse(RaisonRefus::SequenceVide);
+  if (ExposantEnCours(c)) f.Refuse(RaisonRefus::ExposantEnCours);
+  if (f.DernierDans(classe::RefusePuissance)) f.Refuse(RaisonRefus::PuissanceSansValeur);
   f.Ajoute();
 }
 
 void EtapePi(Frappe& f) {
   const Calculatrice& c = f.c;
-  if (f.DernierDans(classe::RefuseChiffre)) f.Refuse();
-  if (ExposantEnCours(c) || c.ModeConstant) f.Refuse();
+  if (c.ModeConstant) f.Refuse(RaisonRefus::ModeConstant);
+  if (ExposantEnCours(c)) f.Refuse(RaisonRefus::ExposantEnCours);
+  if (f.DernierDans(classe::RefuseChiffre)) f.Refuse(RaisonRefus::ChiffreApresValeur);
   f.Ajoute();
 }
 
 void EtapeOuvrante(Frappe& f) {
   const Calculatrice& c = f.c;
-  if (c.Niveau + 1 > NiveauMax || ExposantEnCours(c) || c.ModeConstant ||
-      f.DernierDans(classe::RefuseOuvrante))
-    f.Refuse();
+  if (c.ModeConstant) f.Refuse(RaisonRefus::ModeConstant);
+  if (ExposantEnCours(c)) f.Refuse(RaisonRefus::ExposantEnCours);
+  if (c.Niveau + 1 > NiveauMax) f.Refuse(RaisonRefus::ParenthesesMaximum);
+  if (f.DernierDans(classe::RefuseOuvrante)) f.Refuse(RaisonRefus::OuvranteApresValeur);
   f.Ajoute();
 }
 
 void EtapeFermante(Frappe& f) {
   const Calculatrice& c = f.c;
-  if (SigneExposantSeul(c) || c.ExposantAttendu || c.Niveau == 0 || c.ModeConstant) {
-    f.Refuse();
-    return;
-  }
+  if (c.ModeConstant) f.Refuse(RaisonRefus::ModeConstant);
+  if (SigneExposantSeul(c) || c.ExposantAttendu) f.Refuse(RaisonRefus::ExposantEnCours);
+  if (c.Niveau == 0) f.Refuse(RaisonRefus::FermanteSansOuvrante);
+  if (!f.Acceptee()) return;
   if (!f.Vide()) {
-    if (f.DernierDans(classe::RefuseFermante)) f.Refuse();
+    if (f.DernierDans(classe::RefuseFermante)) f.Refuse(RaisonRefus::FermanteIncomplete);
     // A function of this level still without its argument.
     const bool sansArgument = c.SaisieNombre.empty() || c.SaisieNombre == u"-";
-    if (sansArgument && FonctionEnAttente(c)) f.Refuse();
+    if (sansArgument && FonctionEnAttente(c)) f.Refuse(RaisonRefus::FonctionSansArgument);
   }
   f.Ajoute();
 }
@@ -65,11 +77,13 @@ void EtapeFermante(Frappe& f) {
 // key turns the sequence into a constant calculation instead.
 void EtapeOperateur(Frappe& f) {
   const Calculatrice& c = f.c;
-  if (f.DernierDans(classe::RefuseOperateur)) f.Refuse();
-  if (SigneExposantSeul(c) || c.ExposantAttendu || f.Vide() || c.ModeConstant) {
-    f.Refuse();
+  if (c.ModeConstant || f.Vide() || SigneExposantSeul(c) || c.ExposantAttendu) {
+    if (c.ModeConstant) f.Refuse(RaisonRefus::ModeConstant);
+    if (f.Vide()) f.Refuse(RaisonRefus::SequenceVide);
+    f.Refuse(RaisonRefus::ExposantEnCours);
     return;
   }
+  if (f.DernierDans(classe::RefuseOperateur)) f.Refuse(RaisonApresOperateur(c.Sequence.back()));
   const auto premier = c.Sequence.find(f.jeton);
   if (premier == Texte::npos || premier + 1 < c.Sequence.size()) {
     f.Ajoute();
@@ -81,23 +95,25 @@ void EtapeOperateur(Frappe& f) {
 // The subtraction, or the sign of an exponent or of a trigonometric function's argument.
 void EtapeSoustraction(Frappe& f) {
   const Calculatrice& c = f.c;
-  if (f.DernierDans(classe::RefuseSoustraction)) f.Refuse();
-  if (c.SaisieNombre.empty() && c.ExposantAttendu) {
+  const bool signeExposant = c.SaisieNombre.empty() && c.ExposantAttendu;
+  if (c.ModeConstant && !signeExposant) f.Refuse(RaisonRefus::ModeConstant);
+  if (SigneExposantSeul(c)) f.Refuse(RaisonRefus::ExposantEnCours);
+  if (f.DernierDans(classe::RefuseSoustraction)) f.Refuse(RaisonSoustraction(c.Sequence.back()));
+  if (signeExposant) {
     f.Ajoute(jeton::Signe);
     return;
   }
-  if (SigneExposantSeul(c) || c.ModeConstant) f.Refuse();
   if (!f.Acceptee()) return;
   if (f.Vide()) {
     f.Ajoute(jeton::Soustraction);
     return;
   }
-  const int n = c.Niveau;
   const auto longueur = static_cast<int>(c.Sequence.size());
-  const bool apresTrigonometrie =
-      c.PositionCosinus[n] == longueur || c.PositionSinus[n] == longueur ||
-      c.PositionTangente[n] == longueur || c.PositionAcos[n] == longueur ||
-      c.PositionAsin[n] == longueur || c.PositionAtan[n] == longueur;
+  const auto& attentes = c.EnAttente[static_cast<std::size_t>(c.Niveau)];
+  bool apresTrigonometrie = false;
+  for (int f = 0; f < fonction::Nombre; ++f)
+    if (fonction::Trigonometrique(f) && attentes[static_cast<std::size_t>(f)].Position == longueur)
+      apresTrigonometrie = true;
   f.Ajoute(apresTrigonometrie ? jeton::Signe : jeton::Soustraction);
 }
 

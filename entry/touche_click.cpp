@@ -62,14 +62,14 @@ constexpr std::array<DefinitionTouche, NombreTouches> Touches = {{
 constexpr int PremiereToucheApresEgal = touche::Racine;
 
 void DefileArriere(Calculatrice& c) {
-  c.Touche[touche::DefileArriere].Tag = u"1";
+  c.NoteDefilement(touche::DefileArriere);
   if (c.DebutAffichage > 1) --c.DebutAffichage;
 }
 
 // Forward by one character while the drawing ends less than one digit's width before the
 // right edge, or beyond it.
 void DefileAvant(Calculatrice& c) {
-  c.Touche[touche::DefileAvant].Tag = u"1";
+  c.NoteDefilement(touche::DefileAvant);
   const Panneau& p = c.Picture1[1];
   const float w = static_cast<float>(p.ScaleWidth - p.TextWidth(c.Mesure(), u"2"));
   if (!(w > p.CurrentX)) ++c.DebutAffichage;
@@ -95,9 +95,12 @@ void ApresEgal(Calculatrice& c, int index) {
 void Calculatrice::Touche_Click(int Index) {
   using namespace saisie;
   if (Index < 0 || Index >= NombreTouches) return;
+  ++ToucheClics;
+  DerniereTouche = Index;
 
   if (Erreur && Index != touche::Correction && Index != touche::Effacement &&
       Index != touche::DefileArriere && Index != touche::DefileAvant) {
+    Refus = RaisonRefus::ClavierVerrouille;
     Focus = u"PictFocus";
     return;
   }
@@ -115,6 +118,7 @@ void Calculatrice::Touche_Click(int Index) {
   }
 
   LblAutorise.Visible = !f.Acceptee();
+  Refus = f.Raison();
   if (!f.Acceptee()) ++ToucheRefusees;
   ExécuteSéquence();
   Focus = u"PictFocus";

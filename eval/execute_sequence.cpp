@@ -3,8 +3,8 @@
 #include "core/calculatrice.h"
 #include "core/sequence_format.h"
 #include "eval/balayage.h"
+#include "eval/couleurs_resultat.h"
 #include "platform/conversions.h"
-#include "ui/layout.h"
 
 namespace tabrelle {
 
@@ -27,9 +27,10 @@ void Reinitialise(Calculatrice& c) {
   c.OperateurNiveau.fill('\0');
   c.SommeNiveau.fill(0);
   c.ProduitNiveau.fill(1);
-  for (auto* positions : {&c.PositionRacine, &c.PositionCosinus, &c.PositionSinus,
-                          &c.PositionTangente, &c.PositionAcos, &c.PositionAsin, &c.PositionAtan})
-    positions->fill(0);
+  // The factors are written with their positions: only the positions need clearing.
+  for (auto& attentes : c.EnAttente)
+    for (FonctionEnAttente& f : attentes)
+      f.Position = 0;
 }
 
 void EtapeJeton(Balayage& b, char16_t t, char16_t suivi) {
@@ -95,9 +96,9 @@ void EtapeJeton(Balayage& b, char16_t t, char16_t suivi) {
 }
 
 std::uint32_t Couleur(const Balayage& b) {
-  if (b.etat == EtatResultat::Resultat) return disposition::CouleurResultat;
-  if (b.etat == EtatResultat::Partiel || b.c.Niveau > 0) return disposition::CouleurPartiel;
-  return disposition::CouleurValeur;
+  if (b.etat == EtatResultat::Resultat) return CouleurResultat;
+  if (b.etat == EtatResultat::Partiel || b.c.Niveau > 0) return CouleurPartiel;
+  return CouleurValeur;
 }
 
 }  // namespace

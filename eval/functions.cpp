@@ -74,32 +74,31 @@ Issue Atan(double x, double f, double pi) {
 
 struct Fonction {
   char16_t jeton;
-  PositionsParNiveau Calculatrice::*position;
-  ParNiveau Calculatrice::*facteur;
   Issue (*calcule)(double x, double f, double pi);
-  bool trigonometrique;
 };
 
-// In the order they are applied.
-constexpr std::array<Fonction, 7> Fonctions = {{
-    {jeton::Racine, &Calculatrice::PositionRacine, &Calculatrice::FacteurRacine, Racine, false},
-    {jeton::Cosinus, &Calculatrice::PositionCosinus, &Calculatrice::FacteurCosinus, Cosinus, true},
-    {jeton::Sinus, &Calculatrice::PositionSinus, &Calculatrice::FacteurSinus, Sinus, true},
-    {jeton::Tangente, &Calculatrice::PositionTangente, &Calculatrice::FacteurTangente, Tangente,
-     true},
-    {jeton::Acos, &Calculatrice::PositionAcos, &Calculatrice::FacteurAcos, Acos, true},
-    {jeton::Asin, &Calculatrice::PositionAsin, &Calculatrice::FacteurAsin, Asin, true},
-    {jeton::Atan, &Calculatrice::PositionAtan, &Calculatrice::FacteurAtan, Atan, true},
+// By fonction::Index, the order they are applied in.
+constexpr std::array<Fonction, fonction::Nombre> Fonctions = {{
+    {jeton::Racine, Racine},
+    {jeton::Cosinus, Cosinus},
+    {jeton::Sinus, Sinus},
+    {jeton::Tangente, Tangente},
+    {jeton::Acos, Acos},
+    {jeton::Asin, Asin},
+    {jeton::Atan, Atan},
 }};
 
-enum Indice { IRacine, ICosinus, ISinus, ITangente, IAcos, IAsin, IAtan };
+FonctionEnAttente& Attente(Calculatrice& c, int f) {
+  return c.EnAttente[static_cast<std::size_t>(c.Niveau)][static_cast<std::size_t>(f)];
+}
 
 // The common frame: on success the result replaces Valeur, its texts are written (through the
 // scan's writing when there is a scan) and the function no longer waits; on an error Valeur
 // and the position stay as they were.
-void Applique(Calculatrice& c, const Fonction& f, Balayage* b) {
-  const auto n = static_cast<std::size_t>(c.Niveau);
-  const Issue issue = f.calcule(c.Valeur, (c.*f.facteur)[n], c.Pi);
+void Applique(Calculatrice& c, int indice, Balayage* b) {
+  FonctionEnAttente& attente = Attente(c, indice);
+  const Issue issue =
+      Fonctions[static_cast<std::size_t>(indice)].calcule(c.Valeur, attente.Facteur, c.Pi);
   if (issue.erreur) {
     if (b)
       SignaleErreur(*b, issue.erreur);
@@ -112,26 +111,26 @@ void Applique(Calculatrice& c, const Fonction& f, Balayage* b) {
     EcritValeur(*b);
   else
     c.ActualiseValeursaffichées();
-  (c.*f.position)[n] = 0;
+  attente.Position = 0;
 }
 
 }  // namespace
 
 bool EtapeFonction(Balayage& b, char16_t jeton) {
   Calculatrice& c = b.c;
-  for (const Fonction& f : Fonctions) {
-    if (f.jeton != jeton) continue;
+  for (int f = 0; f < fonction::Nombre; ++f) {
+    if (Fonctions[static_cast<std::size_t>(f)].jeton != jeton) continue;
     TextesRemplaces(b);
-    const auto n = static_cast<std::size_t>(c.Niveau);
+    FonctionEnAttente& attente = Attente(c, f);
     // A number typed just before the token multiplies the result.
-    (c.*f.facteur)[n] = c.SaisieNombre.empty() ? 1 : LitValeur(c.SaisieNombre);
+    attente.Facteur = c.SaisieNombre.empty() ? 1 : LitValeur(c.SaisieNombre);
     c.SaisieNombre.clear();
     c.Valeur = 0;
     c.ChaineDecimale = u"0";
     c.ChaineMantisse = u"0";
     c.ChaineExposant.clear();
     c.SaisieEnCours = true;
-    (c.*f.position)[n] = b.position;
+    attente.Position = b.position;
     return true;
   }
   return false;
@@ -142,44 +141,44 @@ void AppliqueFonctionsEnAttente(Balayage& b) {
   // After an error (an exponent just applied may have left the writable range) a result would
   // be written over the message while the keypad stays locked.
   if (c.Erreur) return;
-  for (const Fonction& f : Fonctions) {
-    const int p = (c.*f.position)[static_cast<std::size_t>(c.Niveau)];
+  for (int f = 0; f < fonction::Nombre; ++f) {
+    const int p = Attente(c, f).Position;
     if (p > 0 && p < b.position) Applique(c, f, &b);
   }
 }
 
 bool TrigonometrieEnAttente(const Calculatrice& c) {
-  for (const Fonction& f : Fonctions) {
-    if (f.trigonometrique && (c.*f.position)[static_cast<std::size_t>(c.Niveau)] != 0) return true;
-  }
+  const auto& attentes = c.EnAttente[static_cast<std::size_t>(c.Niveau)];
+  for (int f = 0; f < fonction::Nombre; ++f)
+    if (fonction::Trigonometrique(f) && attentes[static_cast<std::size_t>(f)].Position != 0)
+      return true;
   return false;
 }
 
 }  // namespace evaluation
 
 using evaluation::Applique;
-using evaluation::Fonctions;
 
 void Calculatrice::CalculerRacineCarrée() {
-  Applique(*this, Fonctions[evaluation::IRacine], nullptr);
+  Applique(*this, fonction::Racine, nullptr);
 }
 void Calculatrice::CalculerCosinus() {
-  Applique(*this, Fonctions[evaluation::ICosinus], nullptr);
+  Applique(*this, fonction::Cosinus, nullptr);
 }
 void Calculatrice::CalculerSinus() {
-  Applique(*this, Fonctions[evaluation::ISinus], nullptr);
+  Applique(*this, fonction::Sinus, nullptr);
 }
 void Calculatrice::CalculerTangente() {
-  Applique(*this, Fonctions[evaluation::ITangente], nullptr);
+  Applique(*this, fonction::Tangente, nullptr);
 }
 void Calculatrice::CalculerAcos() {
-  Applique(*this, Fonctions[evaluation::IAcos], nullptr);
+  Applique(*this, fonction::Acos, nullptr);
 }
 void Calculatrice::CalculerAsin() {
-  Applique(*this, Fonctions[evaluation::IAsin], nullptr);
+  Applique(*this, fonction::Asin, nullptr);
 }
 void Calculatrice::CalculerAtan() {
-  Applique(*this, Fonctions[evaluation::IAtan], nullptr);
+  Applique(*this, fonction::Atan, nullptr);
 }
 
 }  // namespace tabrelle

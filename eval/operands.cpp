@@ -83,7 +83,7 @@ void EtapeExposant(Balayage& b) {
 void EtapeSigne(Balayage& b) {
   Calculatrice& c = b.c;
   if (!c.ExposantAttendu && !TrigonometrieEnAttente(c)) return;
-  c.SaisieNombre.assign(1, u'-');  // not = u"-": GCC 12 -O3 warns falsely (-Wrestrict)
+  c.SaisieNombre = u"-";
   if (c.ExposantAttendu) c.SaisieExposant = true;
 }
 

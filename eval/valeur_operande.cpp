@@ -5,10 +5,15 @@
 
 namespace tabrelle {
 
-// A scratch copy of the calculator evaluates the operand closed by "=": the same memory,
-// answer and display mode, and none of the real controls touched. Nothing is drawn.
+// A scratch calculator evaluates the operand closed by "=": the whole state of the calculation,
+// and of the controls only the labels that the evaluation reads and writes (the writing mode,
+// the memory indicator, the result labels); none of the real controls is touched, nothing is
+// drawn, and the keys and the drawing are not copied.
 double Calculatrice::ValeurOperande(const Texte& operande) const {
-  Calculatrice brouillon(*this);
+  Calculatrice brouillon(Mesure(), Screen);
+  static_cast<EtatCalcul&>(brouillon) = *this;
+  brouillon.LblEcran = LblEcran;
+  brouillon.Label1 = Label1;
   brouillon.Sequence = operande + jeton::Egal;
   brouillon.ModeConstant = false;
   evaluation::Evalue(brouillon);

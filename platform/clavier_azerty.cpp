@@ -69,6 +69,7 @@ constexpr auto Nommees = std::to_array<DefinitionToucheNommee>({
     {Bas, 40, "ArrowDown"},
     {Suppr, 46, "Delete"},
     {F1, 112, "F1"},
+    {F2, 113, "F2"},
 });
 
 }  // namespace

@@ -42,6 +42,7 @@ enum class ToucheNommee {
   Bas,
   Suppr,
   F1,
+  F2,  // says the calculation in words
 };
 
 struct DefinitionToucheNommee {

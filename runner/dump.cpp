@@ -180,27 +180,7 @@ void Etiquettes(Json& j, std::string_view nom, const Etiquette* e, std::size_t n
 std::string EtatJson(const Calculatrice& c) {
   Json j;
   j.Debut();
-  j.Cle("Sequence").Valeur(c.Sequence);
-  j.Cle("DebutAffichage").Valeur(c.DebutAffichage);
-  j.Cle("Valeur").Valeur(c.Valeur);
-  j.Cle("ChaineDecimale").Valeur(c.ChaineDecimale);
-  j.Cle("ChaineMantisse").Valeur(c.ChaineMantisse);
-  j.Cle("ChaineExposant").Valeur(c.ChaineExposant);
-  j.Cle("Memoire").Valeur(c.Memoire);
-  j.Cle("MemoireDecimale").Valeur(c.MemoireDecimale);
-  j.Cle("MemoireMantisse").Valeur(c.MemoireMantisse);
-  j.Cle("MemoireExposant").Valeur(c.MemoireExposant);
-  j.Cle("Reponse").Valeur(c.Reponse);
-  j.Cle("Pi").Valeur(c.Pi);
-  j.Cle("SaisieNombre").Valeur(c.SaisieNombre);
-  j.Cle("SaisieEnCours").Valeur(c.SaisieEnCours);
-  j.Cle("ExposantAttendu").Valeur(c.ExposantAttendu);
-  j.Cle("SaisieExposant").Valeur(c.SaisieExposant);
-  j.Cle("MantisseSaisie").Valeur(c.MantisseSaisie);
-  j.Cle("Erreur").Valeur(c.Erreur);
-  j.Cle("ModeConstant").Valeur(c.ModeConstant);
-  j.Cle("Constante").Valeur(c.Constante);
-  j.Cle("Niveau").Valeur(c.Niveau);
+  EtatCalcul::Champs([&](std::string_view nom, auto membre) { j.Cle(nom).Valeur(c.*membre); });
 
   Etiquettes(j, "LblEcran", c.LblEcran.data(), c.LblEcran.size(), true);
   Etiquettes(j, "Label1", c.Label1.data(), c.Label1.size(), false);

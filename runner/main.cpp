@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
   });
   int qtArgc = 1;
   QGuiApplication app(qtArgc, argv);
+  tabrelle::SignalePolicesManquantes("tabrelle-script", std::cerr);
 
   tabrelle::MesureQt mesure;
   tabrelle::Calculatrice calc(mesure, tabrelle::EcranSysteme{15360, 11520});

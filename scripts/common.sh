@@ -12,6 +12,18 @@ PAQUETS_APPLI=(cmake g++ make pkgconf qt6-base-dev qt6-svg-dev libgl-dev
 PAQUETS_TESTS=(libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev
   xvfb xdotool xclip x11-xkb-utils xauth desktop-file-utils appstream dpkg-dev file locales
   qt6-base-private-dev)
+# The window asks the X server for detectable auto-repeat; its test sets the repeat rate.
+PAQUETS_APPLI+=(libxcb-xkb-dev)
+PAQUETS_TESTS+=(x11-xserver-utils)
+# What the web edition needs to build, serve and test its site.
+PAQUETS_WEB=(cmake make emscripten nodejs python3 chromium
+  fonts-liberation fonts-comic-neue fonts-dejavu-core)
+# npm, unless the nodejs installed brings its own.
+command -v npm >/dev/null || PAQUETS_WEB+=(npm)
+# The width tables and the web fonts, generated from the font files.
+PAQUETS_POLICES=(python3 python3-fonttools python3-brotli fontconfig)
+# What the screen reader tests need: Orca and the accessibility bus, read from python.
+PAQUETS_A11Y=(orca speech-dispatcher at-spi2-core python3-gi gir1.2-atspi-2.0 dbus-bin)
 
 en_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

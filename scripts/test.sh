@@ -1,18 +1,29 @@
 #!/usr/bin/env bash
-# Builds Tabrelle and runs all its tests: the normal build, then again with AddressSanitizer
-# and UndefinedBehaviorSanitizer.
+# Builds Tabrelle and runs all its tests: the normal build, again with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and again with Clang; each from its CMake preset, warnings as
+# errors.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-installe_paquets "${PAQUETS_APPLI[@]}" "${PAQUETS_TESTS[@]}"
+installe_paquets "${PAQUETS_APPLI[@]}" "${PAQUETS_TESTS[@]}" "${PAQUETS_POLICES[@]}" "${PAQUETS_A11Y[@]}"
+
+teste_preset() {  # teste_preset NOM: configure, build and test with the preset NOM
+  (cd "$TOP" && cmake --preset "$1" && cmake --build --preset "$1" -j "$JOBS" &&
+    ctest --preset "$1" -j "$JOBS")
+}
 
 echo "== Build and tests"
-# The benchmarks are built, not run, so that they keep compiling.
-construit "$TOP/build/default" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTABRELLE_BENCHMARKS=ON
-ctest --test-dir "$TOP/build/default" --output-on-failure -j "$JOBS"
+# The preset builds the benchmarks too, not run, so that they keep compiling.
+teste_preset default
+
+echo "== The web edition in headless Chromium"
+installe_paquets "${PAQUETS_WEB[@]}"
+"$TOP/scripts/web.sh" build
+(cd "$TOP/tests/web" && npm ci --no-audit --no-fund --loglevel=error && node --test page.test.mjs)
 
 echo "== Build and tests with AddressSanitizer and UndefinedBehaviorSanitizer"
-construit "$TOP/build/asan" -DCMAKE_BUILD_TYPE=Debug -DTABRELLE_SANITIZE=ON
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir "$TOP/build/asan" --output-on-failure -j "$JOBS"
+teste_preset asan
+
+echo "== Build and tests with Clang"
+teste_preset clang
 
 # The seed corpus and a fixed number of runs from a fixed seed: the same result on every
 # machine. FUZZ_SECONDS=N runs a timed campaign instead (scripts/fuzz.sh N).

@@ -1,6 +1,7 @@
 #include "ui/keyboard.h"
 
 #include <array>
+#include <string>
 
 #include "core/calculatrice.h"
 #include "core/sequence_format.h"
@@ -29,6 +30,9 @@ struct Ligne {
   Condition condition;
   Action action;
   int Index = -1;
+  // The shortcut as a key's accessible description names it; none for the rows that type
+  // the key's own character (digits, operators...).
+  const char* Nom = nullptr;
 };
 
 using enum Condition;
@@ -38,65 +42,65 @@ using enum Action;
 // keys (the main block with Shift, the numeric keypad without) is two consecutive lines.
 // clang-format off
 constexpr std::array Table{
-    Ligne{67, AvecCtrl, Copie},                               // Ctrl+C
-    Ligne{65, Aucune, Reponse},                               // A
-    Ligne{71, RetourVisible, Touche, touche::DefileArriere},  // G
-    Ligne{68, AvanceVisible, Touche, touche::DefileAvant},    // D
-    Ligne{77, SansAlt, Touche, touche::Min},                  // M: Min
-    Ligne{69, Aucune, Ecriture},                              // E
-    Ligne{77, AvecAlt, Touche, touche::MPlus},                // Alt+M: M+
-    Ligne{82, Aucune, Touche, touche::RM},                    // R: RM
-    Ligne{8, Aucune, Touche, touche::Correction},             // Backspace: correction
-    Ligne{79, Aucune, Touche, touche::Effacement},            // O: AC
-    Ligne{34, Aucune, Touche, touche::Racine},                // Page Down: square root
-    Ligne{33, Aucune, Touche, touche::Carre},                 // Page Up: square
-    Ligne{67, SansAlt, Touche, touche::Cosinus},              // C: cos
-    Ligne{83, SansAlt, Touche, touche::Sinus},                // S: sin
-    Ligne{84, SansAlt, Touche, touche::Tangente},             // T: tan
-    Ligne{88, Scientifique, Touche, touche::Exposant},        // X: ×10^
-    Ligne{66, Aucune, Touche, touche::Cube},                  // B: cube
-    Ligne{85, Aucune, Touche, touche::Cube},                  // U: cube
-    Ligne{67, AvecAlt, Touche, touche::Acos},                 // Alt+C: Acs
-    Ligne{83, AvecAlt, Touche, touche::Asin},                 // Alt+S: Asn
-    Ligne{84, AvecAlt, Touche, touche::Atan},                 // Alt+T: Atn
-    Ligne{55, AvecShift, Touche, touche::Sept},               // 7
+    Ligne{67, AvecCtrl, Copie},                                     // Ctrl+C
+    Ligne{65, Aucune, Reponse},                                     // A
+    Ligne{71, RetourVisible, Touche, touche::DefileArriere, "G"},
+    Ligne{68, AvanceVisible, Touche, touche::DefileAvant, "D"},
+    Ligne{77, SansAlt, Touche, touche::Min, "M"},                   // M: Min
+    Ligne{69, Aucune, Ecriture},                                    // E
+    Ligne{77, AvecAlt, Touche, touche::MPlus, "Alt+M"},             // Alt+M: M+
+    Ligne{82, Aucune, Touche, touche::RM, "R"},                     // R: RM
+    Ligne{8, Aucune, Touche, touche::Correction, "Retour arrière"}, // Backspace: correction
+    Ligne{79, Aucune, Touche, touche::Effacement, "O"},             // O: AC
+    Ligne{34, Aucune, Touche, touche::Racine, "Page Down"},         // Page Down: square root
+    Ligne{33, Aucune, Touche, touche::Carre, "Page Up"},            // Page Up: square
+    Ligne{67, SansAlt, Touche, touche::Cosinus, "C"},               // C: cos
+    Ligne{83, SansAlt, Touche, touche::Sinus, "S"},                 // S: sin
+    Ligne{84, SansAlt, Touche, touche::Tangente, "T"},              // T: tan
+    Ligne{88, Scientifique, Touche, touche::Exposant, "X"},         // X: ×10^
+    Ligne{85, Aucune, Touche, touche::Cube, "U"},                   // U: cube
+    Ligne{66, Aucune, Touche, touche::Cube, "B"},                   // B: cube
+    Ligne{67, AvecAlt, Touche, touche::Acos, "Alt+C"},              // Alt+C: Acs
+    Ligne{83, AvecAlt, Touche, touche::Asin, "Alt+S"},              // Alt+S: Asn
+    Ligne{84, AvecAlt, Touche, touche::Atan, "Alt+T"},              // Alt+T: Atn
+    Ligne{55, AvecShift, Touche, touche::Sept},                     // 7
     Ligne{103, SansShift, Touche, touche::Sept},
-    Ligne{56, AvecShift, Touche, touche::Huit},               // 8
+    Ligne{56, AvecShift, Touche, touche::Huit},                     // 8
     Ligne{104, SansShift, Touche, touche::Huit},
-    Ligne{57, AvecShift, Touche, touche::Neuf},               // 9
+    Ligne{57, AvecShift, Touche, touche::Neuf},                     // 9
     Ligne{105, SansShift, Touche, touche::Neuf},
-    Ligne{53, SansShift, Touche, touche::Ouvrante},           // (
-    Ligne{219, SansShift, Touche, touche::Fermante},          // )
-    Ligne{52, AvecShift, Touche, touche::Quatre},             // 4
+    Ligne{53, SansShift, Touche, touche::Ouvrante},                 // (
+    Ligne{219, SansShift, Touche, touche::Fermante},                // )
+    Ligne{52, AvecShift, Touche, touche::Quatre},                   // 4
     Ligne{100, SansShift, Touche, touche::Quatre},
-    Ligne{53, AvecShift, Touche, touche::Cinq},               // 5
+    Ligne{53, AvecShift, Touche, touche::Cinq},                     // 5
     Ligne{101, SansShift, Touche, touche::Cinq},
-    Ligne{54, AvecShift, Touche, touche::Six},                // 6
+    Ligne{54, AvecShift, Touche, touche::Six},                      // 6
     Ligne{102, SansShift, Touche, touche::Six},
-    Ligne{106, SansShift, Touche, touche::Multiplication},    // *
+    Ligne{106, SansShift, Touche, touche::Multiplication},          // *
     Ligne{220, SansShift, Touche, touche::Multiplication},
-    Ligne{191, AvecShift, Touche, touche::Division},          // /
+    Ligne{191, AvecShift, Touche, touche::Division},                // /
     Ligne{111, SansShift, Touche, touche::Division},
-    Ligne{49, AvecShift, Touche, touche::Un},                 // 1
+    Ligne{49, AvecShift, Touche, touche::Un},                       // 1
     Ligne{97, SansShift, Touche, touche::Un},
-    Ligne{50, AvecShift, Touche, touche::Deux},               // 2
+    Ligne{50, AvecShift, Touche, touche::Deux},                     // 2
     Ligne{98, SansShift, Touche, touche::Deux},
-    Ligne{51, AvecShift, Touche, touche::Trois},              // 3
+    Ligne{51, AvecShift, Touche, touche::Trois},                    // 3
     Ligne{99, SansShift, Touche, touche::Trois},
-    Ligne{187, AvecShift, Touche, touche::Addition},          // +
+    Ligne{187, AvecShift, Touche, touche::Addition},                // +
     Ligne{107, SansShift, Touche, touche::Addition},
-    Ligne{109, SansShift, Touche, touche::Soustraction},      // -
+    Ligne{109, SansShift, Touche, touche::Soustraction},            // -
     Ligne{54, SansShift, Touche, touche::Soustraction},
-    Ligne{48, AvecShift, Touche, touche::Zero},               // 0
+    Ligne{48, AvecShift, Touche, touche::Zero},                     // 0
     Ligne{96, SansShift, Touche, touche::Zero},
-    Ligne{190, AvecShift, Touche, touche::Virgule},           // . or ,
+    Ligne{190, AvecShift, Touche, touche::Virgule},                 // . or ,
     Ligne{110, SansShift, Touche, touche::Virgule},
     Ligne{188, SansShift, Touche, touche::Virgule},
-    Ligne{80, Aucune, Touche, touche::Pi},                    // P: π
-    Ligne{13, SansShift, Touche, touche::Egal},               // Enter or =: ENT
-    Ligne{187, SansShift, Touche, touche::Egal},
-    Ligne{188, AvecShift, OuvrirAide},                        // ?
-    Ligne{112, Aucune, OuvrirAide},                           // F1
+    Ligne{80, Aucune, Touche, touche::Pi, "P"},                     // P: π
+    Ligne{13, SansShift, Touche, touche::Egal, "Entrée"},           // Enter or =: ENT
+    Ligne{187, SansShift, Touche, touche::Egal, "="},
+    Ligne{188, AvecShift, OuvrirAide},                              // ?
+    Ligne{112, Aucune, OuvrirAide},                                 // F1
 };
 // clang-format on
 
@@ -132,6 +136,25 @@ std::optional<Effet> Raccourci(int KeyCode, int Shift, const EtatClavier& etat) 
   return std::nullopt;
 }
 
+std::string RaccourciDecrit(int Index) {
+  std::string noms;
+  for (const Ligne& l : Table) {
+    if (l.action != Action::Touche || l.Index != Index || l.Nom == nullptr) continue;
+    noms += noms.empty() ? "Touche " : " ou ";
+    noms += l.Nom;
+  }
+  return noms;
+}
+
+std::vector<Combinaison> CombinaisonsTouche(int Index) {
+  std::vector<Combinaison> rangs;
+  for (const Ligne& l : Table)
+    if (l.action == Touche && l.Index == Index)
+      rangs.push_back({l.KeyCode, l.condition == AvecShift, l.condition == AvecAlt,
+                       l.condition == Scientifique});
+  return rangs;
+}
+
 }  // namespace clavier
 
 namespace {
@@ -149,21 +172,29 @@ void CopieAffichage(Calculatrice& c) {
 // A: a new calculation from the answer after a finished one, or the answer as the next
 // operand. Not a key of the keypad, so neither the error lock nor the refusal indicator
 // applies; it keeps away from what the keys refuse instead.
-void RaccourciReponse(Calculatrice& c) {
+// Why the shortcut cannot add the answer now; Aucune when it can. The refusal indicator stays
+// as it is, but the window's hint explains.
+RaisonRefus RefusReponse(const Calculatrice& c) {
   // In constant mode the sequence must keep its prefix.
-  if (c.ModeConstant) return;
+  if (c.ModeConstant) return RaisonRefus::ModeConstant;
   const auto egal = c.Sequence.find(jeton::Egal);
-  if (c.Sequence.empty() || egal == c.Sequence.size() - 1) {
+  if (c.Sequence.empty() || egal == c.Sequence.size() - 1) return RaisonRefus::Aucune;
+  if (egal != Texte::npos) return RaisonRefus::RappelApresValeur;
+  if (c.Erreur) return RaisonRefus::ClavierVerrouille;
+  if (c.SaisieExposant || c.ExposantAttendu) return RaisonRefus::ExposantEnCours;
+  if (DansClasse(c.Sequence.back(), classe::RefuseAns)) return RaisonRefus::RappelApresValeur;
+  if (c.Sequence.size() >= LongueurMaxSequence) return RaisonRefus::LongueurMaximale;
+  return RaisonRefus::Aucune;
+}
+
+void RaccourciReponse(Calculatrice& c) {
+  c.Refus = RefusReponse(c);
+  if (c.Refus != RaisonRefus::Aucune) return;
+  const auto egal = c.Sequence.find(jeton::Egal);
+  if (c.Sequence.empty() || egal == c.Sequence.size() - 1)
     c.RepartDeLaReponse();
-  } else if (egal != Texte::npos) {
-    return;
-  } else if (c.Erreur || c.SaisieExposant || c.ExposantAttendu ||
-             DansClasse(c.Sequence.back(), classe::RefuseAns) ||
-             c.Sequence.size() >= LongueurMaxSequence) {
-    return;
-  } else {
+  else
     c.Sequence += jeton::Ans;
-  }
   c.ExécuteSéquence();
 }
 
@@ -172,13 +203,12 @@ void RaccourciReponse(Calculatrice& c) {
 void Calculatrice::Form_KeyUp(int KeyCode, int Shift) {
   // Any release closes the help panel and does nothing else, but Shift's own: it follows
   // Shift+? that has just opened the panel.
-  if (Aide.Visible && KeyCode != CodeShift) {
+  if (AideOuverte() && KeyCode != CodeShift) {
     FermerAide();
     return;
   }
-  const auto effet = clavier::Raccourci(KeyCode, Shift,
-                                        {Touche[touche::DefileArriere].Visible,
-                                         Touche[touche::DefileAvant].Visible, ModeScientifique()});
+  const auto effet = clavier::Raccourci(
+      KeyCode, Shift, {DefileArriereVisible(), DefileAvantVisible(), ModeScientifique()});
   if (!effet) return;
   switch (effet->action) {
     case clavier::Action::Copie:

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/toolkit.h"
 
@@ -35,5 +37,20 @@ struct EtatClavier {
 
 // The first row of the table that matches, or nothing when no row does.
 std::optional<Effet> Raccourci(int KeyCode, int Shift, const EtatClavier& etat);
+
+// The shortcuts of Touche(Index) as its accessible description names them, from the rows of
+// the table in order ("Touche M", "Touche Entrée ou ="); empty when it has none. UTF-8.
+std::string RaccourciDecrit(int Index);
+
+// A row that presses a key, for the tooltips: its code and what it asks of the modifiers and
+// of the writing.
+struct Combinaison {
+  int KeyCode;
+  bool Shift;  // the French layout needs Shift for it
+  bool Alt;
+  bool Scientifique;  // only in scientific writing
+};
+// The rows that press Touche(Index), in the table's order.
+std::vector<Combinaison> CombinaisonsTouche(int Index);
 
 }  // namespace tabrelle::clavier

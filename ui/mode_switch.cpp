@@ -9,18 +9,18 @@ namespace tabrelle {
 void Calculatrice::Label1_Click(int Index) {
   namespace d = disposition;
   if (Index == 0) {
-    if (Label1[0].Tag == u"0" && !SaisieEnCours) {
+    if (!ModeScientifique() && !SaisieEnCours) {
       // A number being typed would change its meaning under the other writing.
       Label1[0].Caption = u"Écriture scientifique";
-      Label1[0].Tag = u"1";
+      NoteModeScientifique(true);
       Touche[touche::Egal].Caption = Texte(d::CaptionEntreeScientifique);
       Touche[touche::Egal].Left = d::EntreeScientifiqueLeft;
       Touche[touche::Egal].Width = d::EntreeScientifiqueWidth;
       Touche[touche::Exposant].Visible = true;
-    } else if (Label1[0].Tag == u"1" && Sequence.find(jeton::Exposant) == Texte::npos) {
+    } else if (ModeScientifique() && Sequence.find(jeton::Exposant) == Texte::npos) {
       // A power of ten in the sequence cannot be shown in decimal writing.
       Label1[0].Caption = u"Écriture décimale";
-      Label1[0].Tag = u"0";
+      NoteModeScientifique(false);
       Touche[touche::Exposant].Visible = false;
       Touche[touche::Egal].Left = d::EntreeDecimaleLeft;
       Touche[touche::Egal].Width = d::EntreeDecimaleWidth;

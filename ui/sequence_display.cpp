@@ -297,14 +297,13 @@ void Calculatrice::AfficheSéquence() {
 
   // A scroll key pressed just before asks for the start it has set.
   bool defile = false;
-  if (Touche[touche::DefileArriere].Tag == u"0" && Touche[touche::DefileAvant].Tag == u"0") {
+  if (!DefilementDemande()) {
     const std::size_t tient = PremierDebutQuiTient(Sequence, debut, limite, largeurs);
     if (tient > debut) {
       defile = true;
       DebutAffichage += static_cast<int>(tient - debut);
       debut = tient;
-      Touche[touche::DefileArriere].Visible = true;
-      Touche[touche::DefileAvant].Visible = true;
+      MontreDefilement(true);
     }
   }
   Dessine(p, Sequence, debut, largeurs);
@@ -319,8 +318,7 @@ void Calculatrice::AfficheSéquence() {
   // A short line gets back one character at the next drawing.
   if (libre > p.CurrentX && DebutAffichage > 1) --DebutAffichage;
 
-  Touche[touche::DefileArriere].Tag = u"0";
-  Touche[touche::DefileAvant].Tag = u"0";
+  OublieDefilement();
   p.Visible = true;
 }
 

@@ -1,28 +1,36 @@
 #include "platform/qt/qt_mesure.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
+
+#include "platform/familles.h"
 
 namespace tabrelle {
 
 namespace {
 
-// The families the layout names, and the metric-compatible fonts that stand for them. The
-// Symbol font and math12 are only used for a few signs (√ ↵ π ← ⇐ ⇒ ≈), which DejaVu Sans has.
-QString FamilleReelle(const Texte& nom) {
-  if (nom == u"Arial") return QStringLiteral("Liberation Sans");
-  if (nom == u"Times New Roman") return QStringLiteral("Liberation Serif");
-  if (nom == u"Comic Sans MS") return QStringLiteral("Comic Neue");
-  if (nom == u"Symbol" || nom == u"math12") return QStringLiteral("DejaVu Sans");
-  return QString::fromStdU16String(nom);
-}
+// The fonts that stand for the layout's families (platform/familles.h) and the Debian packages
+// that install them, for the warning when one is missing.
+struct Substitut {
+  const char* famille;
+  const char* paquet;
+};
+constexpr Substitut Substituts[] = {
+    {"Liberation Sans", "fonts-liberation"},
+    {"Liberation Serif", "fonts-liberation"},
+    {"Comic Neue", "fonts-comic-neue"},
+    {"DejaVu Sans", "fonts-dejavu-core"},
+};
 
 // A device of 96 dots per inch: 1 pixel = 15 twips, 1 point = 4/3 pixel.
 const QImage& Appareil96() {
@@ -56,7 +64,7 @@ const QFontMetricsF& Metriques(const Police& police) {
 }  // namespace
 
 QFont PoliceQt(const Police& police) {
-  QFont f(FamilleReelle(police.Nom));
+  QFont f(QString::fromStdU16String(Texte(FamilleReelle(police.Nom))));
   // The layout's sizes are whole pixels at 96 dpi (multiples of 0.75 point). A pixel size
   // keeps the font the same on every device: in the window a pixel is 15 twips whatever the
   // screen's scale, and the measure below agrees with what is painted.
@@ -86,6 +94,35 @@ double MesureQt::Largeur(const Police& police, const Texte& texte) const {
   const double l = mesure();
   largeurs.emplace(std::move(cle), l);
   return l;
+}
+
+std::string PolicesManquantes() {
+  std::vector<std::pair<std::string, std::vector<std::string>>> parPaquet;
+  for (const Substitut& s : Substituts) {
+    if (QFontDatabase::hasFamily(QString::fromLatin1(s.famille))) continue;
+    auto p = std::find_if(parPaquet.begin(), parPaquet.end(),
+                          [&](const auto& e) { return e.first == s.paquet; });
+    if (p == parPaquet.end()) p = parPaquet.insert(parPaquet.end(), {s.paquet, {}});
+    if (std::find(p->second.begin(), p->second.end(), s.famille) == p->second.end())
+      p->second.emplace_back(s.famille);
+  }
+  std::string texte;
+  for (const auto& [paquet, familles] : parPaquet) {
+    texte += texte.empty() ? "" : ", ";
+    for (std::size_t i = 0; i < familles.size(); ++i)
+      texte += (i == 0 ? "" : " and ") + familles[i];
+    texte += " (package " + paquet + ")";
+  }
+  return texte;
+}
+
+void SignalePolicesManquantes(std::string_view programme, std::ostream& erreurs) {
+  static bool dit = false;
+  if (dit) return;
+  dit = true;
+  if (const std::string manquantes = PolicesManquantes(); !manquantes.empty())
+    erreurs << programme << ": fonts not installed: " << manquantes
+            << "; texts are measured and drawn with another font\n";
 }
 
 }  // namespace tabrelle

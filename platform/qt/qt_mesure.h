@@ -3,6 +3,10 @@
 
 #include <QFont>
 
+#include <ostream>
+#include <string>
+#include <string_view>
+
 #include "platform/toolkit.h"
 
 namespace tabrelle {
@@ -17,5 +21,14 @@ class MesureQt final : public MesureTexte {
  public:
   double Largeur(const Police& police, const Texte& texte) const override;
 };
+
+// The families standing for the layout's fonts that are not installed, with the Debian package
+// of each ("Comic Neue (package fonts-comic-neue), DejaVu Sans (package fonts-dejavu-core)"),
+// empty when all are. Needs a QGuiApplication.
+std::string PolicesManquantes();
+
+// Says once, in one line on `erreurs`, which families are missing and which packages provide
+// them: without them the widths differ from a correct install, and so does the scrolling.
+void SignalePolicesManquantes(std::string_view programme, std::ostream& erreurs);
 
 }  // namespace tabrelle

@@ -89,8 +89,8 @@ void Salit(Calculatrice& c) {
   c.Label1[1].Visible = true;
   c.Reponse = 8;
   c.MantisseSaisie = 3;
-  c.PositionCosinus[2] = 4;
-  c.FacteurSinus[1] = 2;
+  c.EnAttente[2][fonction::Cosinus].Position = 4;
+  c.EnAttente[1][fonction::Sinus].Facteur = 2;
   c.SommeNiveau[0] = 7;
   c.LblAutorise.Visible = true;
 }
@@ -131,8 +131,8 @@ TEST(Initialisation, KeepsMemoryAnswerIndicatorsAndLevelArrays) {
   EXPECT_TRUE(c.Label1[1].Visible);
   EXPECT_EQ(c.Reponse, 8);
   EXPECT_EQ(c.MantisseSaisie, 3);
-  EXPECT_EQ(c.PositionCosinus[2], 4);
-  EXPECT_EQ(c.FacteurSinus[1], 2);
+  EXPECT_EQ(c.EnAttente[2][fonction::Cosinus].Position, 4);
+  EXPECT_EQ(c.EnAttente[1][fonction::Sinus].Facteur, 2);
   EXPECT_EQ(c.SommeNiveau[0], 7);
   EXPECT_TRUE(c.LblAutorise.Visible);
   EXPECT_EQ(c.Label1[0].Tag, u"0");

@@ -245,10 +245,10 @@ TEST(EvaluationSaisie, StartsAConstantSequenceAtItsFourthCharacter) {
 TEST(EvaluationSaisie, RestartsFromScratchAtEveryEvaluation) {
   Calculette calc;
   calc.Evalue(u"(2×c");
-  ASSERT_EQ(calc.c.PositionCosinus[1], 4);
+  ASSERT_EQ(calc.c.EnAttente[1][fonction::Cosinus].Position, 4);
   calc.Evalue(u"3");
   EXPECT_EQ(calc.c.Niveau, 0);
-  EXPECT_EQ(calc.c.PositionCosinus[1], 0);
+  EXPECT_EQ(calc.c.EnAttente[1][fonction::Cosinus].Position, 0);
   EXPECT_EQ(calc.c.OperateurNiveau[1], '\0');
   EXPECT_EQ(calc.c.ProduitNiveau[1], 1);
   EXPECT_EQ(calc.c.SommeNiveau[0], 0);

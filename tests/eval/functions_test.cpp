@@ -101,25 +101,25 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FonctionJeton, RecordsItsFactorAndPositionAtItsLevel) {
   Calculette calc;
   calc.Evalue(u"1+2c");
-  EXPECT_EQ(calc.c.PositionCosinus[0], 4);
-  EXPECT_EQ(calc.c.FacteurCosinus[0], 2);
+  EXPECT_EQ(calc.c.EnAttente[0][fonction::Cosinus].Position, 4);
+  EXPECT_EQ(calc.c.EnAttente[0][fonction::Cosinus].Facteur, 2);
   EXPECT_EQ(calc.c.Valeur, 0);
   EXPECT_EQ(Utf8(calc.c.ChaineDecimale), "0");
   EXPECT_TRUE(calc.c.SaisieEnCours);
   EXPECT_TRUE(calc.c.SaisieNombre.empty());
 
   calc.Evalue(u"(c");
-  EXPECT_EQ(calc.c.PositionCosinus[1], 2);
-  EXPECT_EQ(calc.c.PositionCosinus[0], 0);
-  EXPECT_EQ(calc.c.FacteurCosinus[1], 1);
+  EXPECT_EQ(calc.c.EnAttente[1][fonction::Cosinus].Position, 2);
+  EXPECT_EQ(calc.c.EnAttente[0][fonction::Cosinus].Position, 0);
+  EXPECT_EQ(calc.c.EnAttente[1][fonction::Cosinus].Facteur, 1);
 }
 
 TEST(FonctionJeton, ClearsItsPositionOnlyWhenItSucceeds) {
   Calculette calc;
   calc.Evalue(u"c60+");
-  EXPECT_EQ(calc.c.PositionCosinus[0], 0);
+  EXPECT_EQ(calc.c.EnAttente[0][fonction::Cosinus].Position, 0);
   calc.Evalue(u"C2+");
-  EXPECT_EQ(calc.c.PositionAcos[0], 1);
+  EXPECT_EQ(calc.c.EnAttente[0][fonction::Acos].Position, 1);
   EXPECT_FALSE(calc.c.SaisieEnCours) << "the panel shows the message";
 }
 
@@ -127,7 +127,7 @@ TEST(FonctionJeton, ClearsItsPositionOnlyWhenItSucceeds) {
 TEST(FonctionJeton, WaitsAcrossAnInnerLevel) {
   Calculette calc;
   calc.Evalue(u"Ö(4+5");
-  EXPECT_EQ(calc.c.PositionRacine[0], 1);
+  EXPECT_EQ(calc.c.EnAttente[0][fonction::Racine].Position, 1);
   calc.Evalue(u"Ö(4+5)");
   EXPECT_EQ(calc.c.Valeur, 9) << "applied at the next operator of its level, not at \")\"";
   calc.Evalue(u"Ö(4+5)+");
@@ -165,12 +165,12 @@ TEST(CalculerTangente, RefusesAnAngleThatIsNotANumberOrInfinite) {
     SCOPED_TRACE(x);
     Calculette calc;
     calc.c.Valeur = x;
-    calc.c.PositionTangente[0] = 1;
-    calc.c.FacteurTangente[0] = 1;
+    calc.c.EnAttente[0][fonction::Tangente].Position = 1;
+    calc.c.EnAttente[0][fonction::Tangente].Facteur = 1;
     calc.c.CalculerTangente();
     EXPECT_TRUE(calc.c.Erreur);
     EXPECT_EQ(Utf8(calc.c.ChaineDecimale), "tangente ??");
-    EXPECT_EQ(calc.c.PositionTangente[0], 1);
+    EXPECT_EQ(calc.c.EnAttente[0][fonction::Tangente].Position, 1);
   }
 }
 

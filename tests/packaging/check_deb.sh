@@ -5,6 +5,7 @@
 set -euo pipefail
 construction=$1
 version=$2
+id=io.github.tabrelle.Tabrelle
 
 for outil in cpack dpkg-deb dpkg; do
   if ! command -v "$outil" >/dev/null; then
@@ -34,12 +35,13 @@ echoue() {
 contenu=$(dpkg-deb -c "$deb")
 fichiers=(
   ./usr/bin/tabrelle
-  ./usr/share/applications/tabrelle.desktop
-  ./usr/share/metainfo/org.example.tabrelle.metainfo.xml
-  ./usr/share/icons/hicolor/scalable/apps/tabrelle.svg
+  "./usr/share/applications/$id.desktop"
+  "./usr/share/metainfo/$id.metainfo.xml"
+  "./usr/share/icons/hicolor/scalable/apps/$id.svg"
+  ./usr/share/doc/tabrelle/copyright
 )
 for taille in 16 32 48 64 128 256; do
-  fichiers+=("./usr/share/icons/hicolor/${taille}x${taille}/apps/tabrelle.png")
+  fichiers+=("./usr/share/icons/hicolor/${taille}x${taille}/apps/$id.png")
 done
 for f in "${fichiers[@]}"; do
   grep -Eq " $f\$" <<<"$contenu" || echoue "the package lacks $f"
@@ -53,6 +55,12 @@ champ() { dpkg-deb -f "$deb" "$1"; }
 [ "$(champ Version)" = "$version" ] || echoue "Version is '$(champ Version)', not $version"
 [ "$(champ Architecture)" = "$(dpkg --print-architecture)" ] ||
   echoue "Architecture is '$(champ Architecture)'"
+
+# The licence travels in the package, as Debian states it.
+copyright=$(dpkg-deb --fsys-tarfile "$deb" |
+  tar -xOf - ./usr/share/doc/tabrelle/copyright 2>/dev/null || true)
+grep -qx 'License: GPL-3.0-or-later' <<<"$copyright" ||
+  echoue "the package's copyright file does not name the licence GPL-3.0-or-later"
 
 depends=$(champ Depends)
 # The Qt runtime the window links and the fonts that stand for those of the layout.

@@ -4,6 +4,8 @@
 #   check_install.sh BUILD_DIR
 set -euo pipefail
 construction=$1
+# The application id names the desktop entry, the metadata and the icons.
+id=io.github.tabrelle.Tabrelle
 
 for outil in desktop-file-validate appstreamcli file; do
   if ! command -v "$outil" >/dev/null; then
@@ -26,12 +28,12 @@ echoue() {
 # Each installed file and what `file` must say of it.
 attendus=(
   "usr/bin/tabrelle|ELF .*executable"
-  "usr/share/applications/tabrelle.desktop|text"
-  "usr/share/metainfo/org.example.tabrelle.metainfo.xml|XML"
-  "usr/share/icons/hicolor/scalable/apps/tabrelle.svg|SVG"
+  "usr/share/applications/$id.desktop|text"
+  "usr/share/metainfo/$id.metainfo.xml|XML"
+  "usr/share/icons/hicolor/scalable/apps/$id.svg|SVG"
 )
 for taille in 16 32 48 64 128 256; do
-  attendus+=("usr/share/icons/hicolor/${taille}x${taille}/apps/tabrelle.png|PNG image data, $taille x $taille,")
+  attendus+=("usr/share/icons/hicolor/${taille}x${taille}/apps/$id.png|PNG image data, $taille x $taille,")
 done
 for ligne in "${attendus[@]}"; do
   chemin=${ligne%%|*}
@@ -44,20 +46,31 @@ for ligne in "${attendus[@]}"; do
 done
 [ -x "$racine/usr/bin/tabrelle" ] || echoue "usr/bin/tabrelle is not executable"
 
-bureau="$racine/usr/share/applications/tabrelle.desktop"
+bureau="$racine/usr/share/applications/$id.desktop"
 if [ -f "$bureau" ]; then
   desktop-file-validate "$bureau" || echoue "desktop-file-validate rejects the desktop entry"
   # The entry must start the installed program and name the installed icon.
   grep -qx 'Exec=tabrelle' "$bureau" || echoue "the desktop entry does not run tabrelle"
-  grep -qx 'Icon=tabrelle' "$bureau" || echoue "the desktop entry does not name the tabrelle icon"
+  grep -qx "Icon=$id" "$bureau" || echoue "the desktop entry does not name the $id icon"
 fi
 
-meta="$racine/usr/share/metainfo/org.example.tabrelle.metainfo.xml"
+meta="$racine/usr/share/metainfo/$id.metainfo.xml"
 if [ -f "$meta" ]; then
   appstreamcli validate --no-net "$meta" || echoue "appstreamcli rejects the metainfo file"
-  grep -q '<launchable type="desktop-id">tabrelle.desktop</launchable>' "$meta" ||
-    echoue "the metainfo file does not launch tabrelle.desktop"
+  grep -q "<id>$id</id>" "$meta" || echoue "the metainfo file's id is not $id"
+  grep -q '<project_license>GPL-3.0-or-later</project_license>' "$meta" ||
+    echoue "the metainfo file does not name the licence GPL-3.0-or-later"
+  grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$meta" ||
+    echoue "the metainfo file does not launch $id.desktop"
   grep -q '<binary>tabrelle</binary>' "$meta" || echoue "the metainfo file does not provide tabrelle"
+fi
+
+copyright="$racine/usr/share/doc/tabrelle/copyright"
+if [ -f "$copyright" ]; then
+  grep -qx 'License: GPL-3.0-or-later' "$copyright" ||
+    echoue "the copyright file does not name the licence GPL-3.0-or-later"
+else
+  echoue "usr/share/doc/tabrelle/copyright is not installed"
 fi
 
 # The metadata, the desktop entry and the icon checked together, as a software centre sees them.

@@ -211,22 +211,118 @@ TEST_F(Fenetre, NewValueIsAnnounced) {
   EXPECT_TRUE(annonce);
 }
 
-TEST_F(Fenetre, RefusedKeyIsAnnouncedAndAnAcceptedOneIsNot) {
-  const auto alertes = [&] {
-    int n = 0;
+// Whether each announcement heard says the expected words first: the classroom hints may follow
+// them, after the announcer's pause.
+bool Commencent(const std::vector<std::string>& entendus,
+                const std::vector<std::string>& attendus) {
+  if (entendus.size() != attendus.size()) return false;
+  for (std::size_t i = 0; i < entendus.size(); ++i)
+    if (entendus[i] != attendus[i] && !entendus[i].starts_with(attendus[i] + ". ")) return false;
+  return true;
+}
+
+// The window on screen, as a screen reader hears it: what its announcer says after each key.
+class FenetreVue : public Fenetre {
+ protected:
+  void SetUp() override {
+    Fenetre::SetUp();
+    fenetre->show();
+    // By name: without a meta-object of its own, a cast by Qt would take any widget.
+    annonceur = dynamic_cast<fenetreqt::Annonceur*>(
+        fenetre->findChild<QWidget*>(QStringLiteral("Annonceur"), Qt::FindDirectChildrenOnly));
+    ASSERT_NE(annonceur, nullptr);
+    focus = fenetre->focusWidget();
+    ASSERT_NE(focus, nullptr);
+  }
+
+  // What was heard since the last call, once the announcer has spoken.
+  std::vector<std::string> Entendus() {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return annonceur->EnAttente().isEmpty(); }, 1000));
+    std::vector<std::string> textes;
     for (const Evenement& e : evenements)
-      if (e.type == QAccessible::Alert && e.nom == QString::fromUtf8("Touche refusée")) ++n;
-    return n;
+      if (e.type == QAccessible::ObjectShow && e.objet == annonceur)
+        textes.push_back(e.nom.toStdString());
+    evenements.clear();
+    return textes;
+  }
+
+  fenetreqt::Annonceur* annonceur = nullptr;
+  QWidget* focus = nullptr;
+};
+
+TEST_F(FenetreVue, SaysWhatEachKeyChangesAndTheFocusStays) {
+  ASSERT_EQ(focus->objectName(), QStringLiteral("PictFocus"));
+  struct Cas {
+    const char* touche;
+    std::vector<std::string> entendu;
   };
-  evenements.clear();
-  Presse(QStringLiteral("Huit"));
-  EXPECT_EQ(alertes(), 0);
-  Presse(QStringLiteral("Parenthèse fermante"));  // no parenthesis is open
-  ASSERT_TRUE(fenetre->Calcul().LblAutorise.Visible);
-  EXPECT_EQ(alertes(), 1);
-  // A second refusal in a row, the red dash already shown, is announced too.
-  Presse(QStringLiteral("Parenthèse fermante"));
-  EXPECT_EQ(alertes(), 2);
+  const Cas cas[] = {
+      {"Sept", {"7"}},
+      {"Multiplier", {}},
+      {"Six", {"6"}},
+      {"Entrée, résultat", {"42"}},
+      {"Tout effacer", {"0"}},
+      {"Cinq", {"5"}},
+      {"Entrée, résultat", {"5"}},  // the same value, said again
+      {"Entrée, résultat", {"Touche refusée : rien avant cette touche. 0"}},
+      {"Deux", {"2"}},
+      {"Multiplier", {}},
+      {"Moins", {"Touche refusée : nombre négatif après × ou ÷"}},
+      // A second refusal in a row.
+      {"Moins", {"Touche refusée : nombre négatif après × ou ÷"}},
+      {"Tout effacer", {"0"}},
+      {"Un", {"1"}},
+      {"Diviser", {}},
+      {"Zéro", {"0"}},
+      {"Entrée, résultat", {"Division impossible"}},
+      {"Huit", {"Division impossible"}},  // the keypad is locked
+      {"Correction", {"0"}},
+      {"Tout effacer", {}},
+      {"Trois", {"3"}},
+      {"Mettre en mémoire", {"mémoire"}},
+  };
+  Entendus();
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.touche);
+    Presse(QString::fromUtf8(c.touche));
+    EXPECT_PRED2(Commencent, Entendus(), c.entendu);
+    EXPECT_EQ(fenetre->focusWidget(), focus);
+  }
+  // What the panel shows on screen stays as it was.
+  EXPECT_EQ(TexteResultat(), QStringLiteral("3"));
+}
+
+TEST_F(FenetreVue, KeyboardShortcutsThatSpeak) {
+  struct Cas {
+    Qt::Key touche;
+    Qt::KeyboardModifiers modificateurs;
+    std::vector<std::string> entendu;
+  };
+  const Cas cas[] = {
+      {Qt::Key_2, Qt::NoModifier, {"2"}},
+      {Qt::Key_Plus, Qt::NoModifier, {}},
+      {Qt::Key_3, Qt::NoModifier, {"3"}},
+      {Qt::Key_F2, Qt::NoModifier, {"2 plus 3, affiché 3"}},
+      {Qt::Key_Return, Qt::NoModifier, {"5"}},
+      {Qt::Key_F2, Qt::NoModifier, {"2 plus 3 égale 5"}},
+      {Qt::Key_E, Qt::NoModifier, {"Écriture scientifique"}},
+      {Qt::Key_F1, Qt::NoModifier, {}},  // the help, line by line: checked below
+      {Qt::Key_F2, Qt::NoModifier, {"5. 2 plus 3 égale 5"}},
+  };
+  Entendus();
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(QKeySequence(c.touche).toString().toStdString());
+    QTest::keyClick(focus, c.touche, c.modificateurs);
+    const std::vector<std::string> entendu = Entendus();
+    if (c.touche == Qt::Key_F1) {
+      ASSERT_EQ(entendu.size(), 1u);
+      EXPECT_TRUE(entendu[0].starts_with("Utilisation du clavier. AC : Touche O. ")) << entendu[0];
+      EXPECT_EQ(entendu[0].find("——"), std::string::npos) << entendu[0];
+      continue;
+    }
+    EXPECT_PRED2(Commencent, entendu, c.entendu);
+    EXPECT_EQ(fenetre->focusWidget(), focus);
+  }
 }
 
 TEST_F(Ecoute, ResultAnnouncedEvenWhenItRepeats) {
@@ -244,17 +340,6 @@ TEST_F(Ecoute, ResultAnnouncedEvenWhenItRepeats) {
   }
   EXPECT_EQ(noms, 2);
   EXPECT_EQ(valeurs, 2);
-}
-
-TEST_F(Ecoute, RefusalsShareOneAnnouncingLabel) {
-  QWidget fenetre;
-  AnnonceRefus(&fenetre);
-  AnnonceRefus(&fenetre);
-  EXPECT_EQ(fenetre.findChildren<QLabel*>().size(), 1);
-  int alertes = 0;
-  for (const Evenement& e : evenements)
-    if (e.type == QAccessible::Alert && e.nom == QString::fromUtf8("Touche refusée")) ++alertes;
-  EXPECT_EQ(alertes, 2);
 }
 
 // An announcer in a shown window, with the focus on another widget.

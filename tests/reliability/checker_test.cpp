@@ -110,6 +110,56 @@ INSTANTIATE_TEST_SUITE_P(
                    }}),
     [](const auto& info) { return std::string(info.param.nom); });
 
+class ChampModifieTest : public VerificationTest,
+                         public ::testing::WithParamInterface<Corruption> {};
+
+// Each part of both states is compared, under its own name; the per-level scratch, which
+// every evaluation rebuilds, is not.
+TEST_P(ChampModifieTest, IsReportedByItsName) {
+  Touches({26, 28, 27});  // 2+3
+  Calculatrice autre = calc;
+  GetParam().corrompt(autre);
+  const Ecarts e = Differences(calc, autre);
+  const std::string nom = GetParam().nom;
+  if (nom == "none") {
+    EXPECT_TRUE(e.empty()) << e.front();
+    return;
+  }
+  ASSERT_FALSE(e.empty());
+  EXPECT_EQ(e.front().substr(0, nom.size()), nom) << e.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Champs, ChampModifieTest,
+    ::testing::Values(Corruption{"Sequence", [](Calculatrice& c) { c.Sequence += u'1'; }},
+                      Corruption{"MantisseSaisie", [](Calculatrice& c) { c.MantisseSaisie = 2; }},
+                      Corruption{"Niveau", [](Calculatrice& c) { c.Niveau = 1; }},
+                      Corruption{"LongueurPrefixe", [](Calculatrice& c) { c.LongueurPrefixe = 4; }},
+                      Corruption{"Depart.IndicateurMemoire",
+                                 [](Calculatrice& c) { c.Depart.IndicateurMemoire = true; }},
+                      Corruption{"Depart.Reponse", [](Calculatrice& c) { c.Depart.Reponse = 1; }},
+                      Corruption{"LblEcran(3)",
+                                 [](Calculatrice& c) { c.LblEcran[3].Caption = u"12"; }},
+                      Corruption{"Label1(2)", [](Calculatrice& c) { c.Label1[2].Visible = true; }},
+                      Corruption{"Aide", [](Calculatrice& c) { c.Aide.Visible = true; }},
+                      Corruption{"Touche(34)", [](Calculatrice& c) { c.Touche[34].Tag = u"1"; }},
+                      Corruption{"Picture1(1)", [](Calculatrice& c) { c.Picture1[1].Cls(); }},
+                      Corruption{"Frame1", [](Calculatrice& c) { c.Frame1.Visible = false; }},
+                      Corruption{"Form1", [](Calculatrice& c) { c.Form1.Left += 1; }},
+                      Corruption{"Focus", [](Calculatrice& c) { c.Focus = u"Touche(0)"; }},
+                      Corruption{"Clipboard", [](Calculatrice& c) { c.Clipboard.SetText(u"5"); }},
+                      Corruption{"none",
+                                 [](Calculatrice& c) {
+                                   c.EnAttente[0][fonction::Cosinus].Position = 3;
+                                   c.SommeNiveau[2] = 1;
+                                 }}),
+    [](const auto& info) {
+      std::string n = info.param.nom;
+      for (char& ch : n)
+        if (ch == '.' || ch == '(' || ch == ')') ch = '_';
+      return n;
+    });
+
 TEST_F(VerificationTest, AGoodStateAndItsReevaluationPass) {
   Touches({26, 1, 28, 27, 33});  // 2 M+ + 3 =
   EXPECT_TRUE(VerifieEtat(calc).empty());

@@ -66,6 +66,31 @@ class Comparaison {
     if (!(a == b)) ecarts_.push_back(std::string(nom) + " differs");
   }
 
+  // By the value's type: doubles bit for bit, texts quoted, the rest as numbers.
+  void Valeur(const std::string& nom, double a, double b) { Double(nom.c_str(), a, b); }
+  void Valeur(const std::string& nom, const tabrelle::Texte& a, const tabrelle::Texte& b) {
+    Texte(nom.c_str(), a, b);
+  }
+  template <typename T>
+  void Valeur(const std::string& nom, T a, T b) {
+    Entier(nom.c_str(), a, b);
+  }
+
+  // A control, or each of an array of them as Nom(i); a label's caption is quoted.
+  void Controles(const std::string& nom, const tabrelle::Texte& a, const tabrelle::Texte& b) {
+    Texte(nom.c_str(), a, b);
+  }
+  template <typename T>
+  void Controles(const std::string& nom, const T& a, const T& b) {
+    if constexpr (requires { a.Caption; }) Texte(nom.c_str(), a.Caption, b.Caption);
+    Controle(nom.c_str(), a, b);
+  }
+  template <typename T, std::size_t N>
+  void Controles(const std::string& nom, const std::array<T, N>& a, const std::array<T, N>& b) {
+    for (std::size_t i = 0; i < N; ++i)
+      Controles(nom + "(" + std::to_string(i) + ")", a[i], b[i]);
+  }
+
  private:
   Ecarts& ecarts_;
 };
@@ -80,10 +105,10 @@ bool EstMessageErreur(const Texte& t) {
 std::optional<clavier::Effet> EffetRelache(const Calculatrice& c, const Action& action) {
   const auto* relache = Est<RelacheClavier>(action);
   if (!relache) return std::nullopt;
-  if (c.Aide.Visible && relache->KeyCode != CodeShift) return std::nullopt;
-  return clavier::Raccourci(relache->KeyCode, relache->Shift,
-                            {c.Touche[touche::DefileArriere].Visible,
-                             c.Touche[touche::DefileAvant].Visible, c.ModeScientifique()});
+  if (c.AideOuverte() && relache->KeyCode != CodeShift) return std::nullopt;
+  return clavier::Raccourci(
+      relache->KeyCode, relache->Shift,
+      {c.DefileArriereVisible(), c.DefileAvantVisible(), c.ModeScientifique()});
 }
 
 }  // namespace
@@ -186,54 +211,12 @@ Ecarts VerifieEtat(const Calculatrice& c, bool toutLeTexte) {
 Ecarts Differences(const Calculatrice& a, const Calculatrice& b) {
   Ecarts e;
   Comparaison cmp(e);
-  cmp.Texte("Sequence", a.Sequence, b.Sequence);
-  cmp.Entier("DebutAffichage", a.DebutAffichage, b.DebutAffichage);
-  cmp.Double("Valeur", a.Valeur, b.Valeur);
-  cmp.Texte("ChaineDecimale", a.ChaineDecimale, b.ChaineDecimale);
-  cmp.Texte("ChaineMantisse", a.ChaineMantisse, b.ChaineMantisse);
-  cmp.Texte("ChaineExposant", a.ChaineExposant, b.ChaineExposant);
-  cmp.Double("Memoire", a.Memoire, b.Memoire);
-  cmp.Texte("MemoireDecimale", a.MemoireDecimale, b.MemoireDecimale);
-  cmp.Texte("MemoireMantisse", a.MemoireMantisse, b.MemoireMantisse);
-  cmp.Texte("MemoireExposant", a.MemoireExposant, b.MemoireExposant);
-  cmp.Double("Reponse", a.Reponse, b.Reponse);
-  cmp.Double("Pi", a.Pi, b.Pi);
-  cmp.Texte("SaisieNombre", a.SaisieNombre, b.SaisieNombre);
-  cmp.Entier("SaisieEnCours", a.SaisieEnCours, b.SaisieEnCours);
-  cmp.Entier("ExposantAttendu", a.ExposantAttendu, b.ExposantAttendu);
-  cmp.Entier("SaisieExposant", a.SaisieExposant, b.SaisieExposant);
-  cmp.Double("MantisseSaisie", a.MantisseSaisie, b.MantisseSaisie);
-  cmp.Entier("Erreur", a.Erreur, b.Erreur);
-  cmp.Entier("ModeConstant", a.ModeConstant, b.ModeConstant);
-  cmp.Double("Constante", a.Constante, b.Constante);
-  cmp.Entier("Niveau", a.Niveau, b.Niveau);
-  cmp.Entier("LongueurPrefixe", a.LongueurPrefixe, b.LongueurPrefixe);
-
-  cmp.Double("Depart.Memoire", a.Depart.Memoire, b.Depart.Memoire);
-  cmp.Texte("Depart.MemoireDecimale", a.Depart.MemoireDecimale, b.Depart.MemoireDecimale);
-  cmp.Texte("Depart.MemoireMantisse", a.Depart.MemoireMantisse, b.Depart.MemoireMantisse);
-  cmp.Texte("Depart.MemoireExposant", a.Depart.MemoireExposant, b.Depart.MemoireExposant);
-  cmp.Entier("Depart.IndicateurMemoire", a.Depart.IndicateurMemoire, b.Depart.IndicateurMemoire);
-  cmp.Double("Depart.Reponse", a.Depart.Reponse, b.Depart.Reponse);
-
-  const char* const NomsEcran[] = {"LblEcran(0)", "LblEcran(1)", "LblEcran(2)", "LblEcran(3)"};
-  for (std::size_t i = 0; i < a.LblEcran.size(); ++i) {
-    cmp.Texte(NomsEcran[i], a.LblEcran[i].Caption, b.LblEcran[i].Caption);
-    cmp.Controle(NomsEcran[i], a.LblEcran[i], b.LblEcran[i]);
-  }
-  const char* const NomsLabel[] = {"Label1(0)", "Label1(1)", "Label1(2)"};
-  for (std::size_t i = 0; i < a.Label1.size(); ++i)
-    cmp.Controle(NomsLabel[i], a.Label1[i], b.Label1[i]);
-  cmp.Controle("LblAutorise", a.LblAutorise, b.LblAutorise);
-  cmp.Controle("Aide", a.Aide, b.Aide);
-  for (std::size_t i = 0; i < a.Touche.size(); ++i)
-    if (!(a.Touche[i] == b.Touche[i])) e.push_back("Touche(" + std::to_string(i) + ") differs");
-  cmp.Controle("Picture1(0)", a.Picture1[0], b.Picture1[0]);
-  cmp.Controle("Picture1(1)", a.Picture1[1], b.Picture1[1]);
-  cmp.Controle("Frame1", a.Frame1, b.Frame1);
-  cmp.Controle("Form1", a.Form1, b.Form1);
-  cmp.Texte("Focus", a.Focus, b.Focus);
-  cmp.Controle("Clipboard", a.Clipboard, b.Clipboard);
+  EtatCalcul::Champs([&](const char* nom, auto m) { cmp.Valeur(nom, a.*m, b.*m); });
+  EtatCalcul::ChampsDeSuite([&](const char* nom, auto m) { cmp.Valeur(nom, a.*m, b.*m); });
+  EtatCalcul::Depart::Champs([&](const char* nom, auto m) {
+    cmp.Valeur(std::string("Depart.") + nom, a.Depart.*m, b.Depart.*m);
+  });
+  EtatControles::Champs([&](const char* nom, auto m) { cmp.Controles(nom, a.*m, b.*m); });
   return e;
 }
 
@@ -259,7 +242,7 @@ void Verificateur::Avant(const Calculatrice& c, const Action& action) {
   sequence_ = c.Sequence;
   erreur_ = c.Erreur;
   constant_ = c.ModeConstant;
-  aide_ = c.Aide.Visible;
+  aide_ = c.AideOuverte();
   refus_ = c.LblAutorise.Visible;
   const auto effet = EffetRelache(c, action);
   const auto* clic = Est<ClicTouche>(action);

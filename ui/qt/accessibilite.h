@@ -1,5 +1,5 @@
-// What a screen reader says of the window: the French names of the keys, the value shown on
-// the result panel, and the refusal of a key.
+// What a screen reader finds in the window: the French names of the keys and the value shown
+// on the result panel. What it says as things change goes through the Annonceur.
 #pragma once
 
 #include <QString>
@@ -12,9 +12,7 @@ namespace tabrelle::accessibilite {
 QString NomTouche(int index);
 QString DescriptionTouche(int index);
 
-// Gives `panneau` the text shown as its accessible name and value and announces a change.
+// Gives `panneau` the text shown as its accessible name and value and signals a change.
 void AnnonceResultat(QWidget* panneau, const QString& texte);
-// Announces that the last key was refused.
-void AnnonceRefus(QWidget* fenetre);
 
 }  // namespace tabrelle::accessibilite

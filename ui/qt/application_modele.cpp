@@ -8,6 +8,7 @@
 
 #include "ui/layout.h"
 #include "ui/qt/accessibilite.h"
+#include "ui/qt/annonceur.h"
 #include "ui/qt/fenetre.h"
 #include "ui/qt/panneau_qt.h"
 #include "ui/qt/touche_qt.h"
@@ -51,7 +52,7 @@ void FenetreTabrelle::Applique() {
   const Controles* avant = applique_ ? &*applique_ : nullptr;
 
   if (!avant || avant->Form1.Left != c.Form1.Left || avant->Form1.Top != c.Form1.Top)
-    move(origineEcran_ + QPoint(Pixels(c.Form1.Left), Pixels(c.Form1.Top)));
+    move(PlaceFenetre());
   for (std::size_t i = 0; i < panneaux_.size(); ++i) {
     const Panneau& p = c.Picture1[i];
     // The drawing is compared with the panel's own copy, and not kept a second time.
@@ -68,8 +69,9 @@ void FenetreTabrelle::Applique() {
   const QString valeur = ValeurAffichee();
   if (!avant || avant->ValeurAffichee != valeur)
     accessibilite::AnnonceResultat(panneaux_[0], valeur);
-  if (avant && avant->ToucheRefusees != c.ToucheRefusees) accessibilite::AnnonceRefus(this);
+  AppliqueParole();
 
+  AppliqueConfort();
   applique_ = Controles{c.Form1,
                         c.LblEcran,
                         c.Label1,
@@ -118,6 +120,14 @@ void FenetreTabrelle::AppliquePressePapiers(const Controles* avant) {
     systeme->setText(TexteQt(*pp.Contenu), QClipboard::Clipboard);
   else
     systeme->clear(QClipboard::Clipboard);
+}
+
+void FenetreTabrelle::AppliqueParole() {
+  parole::Releve apres = parole::Observe(calcul_);
+  if (entendu_)
+    for (const Texte& t : parole::Annonces(*entendu_, apres, calcul_))
+      annonceur_->Annonce(TexteQt(t));
+  entendu_ = std::move(apres);
 }
 
 // What the result panel shows, as one line for a screen reader.

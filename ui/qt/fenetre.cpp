@@ -56,8 +56,8 @@ QLabel* NouvelleEtiquette(QWidget* parent, const char* nom,
 
 void NommeApplication() {
   QApplication::setApplicationName(QStringLiteral("Tabrelle"));
-  // Matches the desktop entry.
-  QGuiApplication::setDesktopFileName(QStringLiteral("tabrelle"));
+  // The desktop entry is named after the application id.
+  QGuiApplication::setDesktopFileName(QStringLiteral(TABRELLE_APP_ID));
 }
 
 FenetreTabrelle::FenetreTabrelle(std::optional<EcranSysteme> ecran, QWidget* parent)
@@ -72,6 +72,7 @@ FenetreTabrelle::FenetreTabrelle(std::optional<EcranSysteme> ecran, QWidget* par
 
   calcul_.Form_Load();
   Construit();
+  ConstruitConfort();
   setFixedSize(PlacePixels(0, 0, calcul_.Form1.ScaleWidth, calcul_.Form1.ScaleHeight).size());
   Applique();
   // Keyboard preview: every key release of the window reaches the logic, whatever widget
@@ -155,11 +156,18 @@ bool FenetreTabrelle::eventFilter(QObject* objet, QEvent* evenement) {
     case QEvent::KeyRelease: {
       if (!objet->isWidgetType() || static_cast<QWidget*>(objet)->window() != this) return false;
       const auto& touche = static_cast<const QKeyEvent&>(*evenement);
-      // A held key repeats its presses and releases: it acts once, when it is let go.
+      // A held key repeats its presses (main.cpp asks X for no releases between them), or
+      // where it cannot, presses and releases that Qt marks: it acts once, when let go.
       if (touche.isAutoRepeat()) return true;
       const quint32 cle = touche.nativeScanCode() != 0 ? touche.nativeScanCode()
                                                        : static_cast<quint32>(touche.key());
       const auto code = clavierqt::Traduit(touche);
+      // The window's own shortcuts act on the press, and their release is theirs too.
+      if (evenement->type() == QEvent::KeyRelease && confortEnfoncees_.erase(cle) > 0) return true;
+      if (evenement->type() == QEvent::KeyPress && code && Confort(*code)) {
+        confortEnfoncees_.insert(cle);
+        return true;
+      }
       if (evenement->type() == QEvent::KeyPress) {
         if (code) enfoncees_[cle] = *code;
         return true;
@@ -170,7 +178,11 @@ bool FenetreTabrelle::eventFilter(QObject* objet, QEvent* evenement) {
         appuyee = p->second;
         enfoncees_.erase(p);
       }
-      if (appuyee) Envoie(Relache(*appuyee));
+      if (appuyee) {
+        Envoie(Relache(*appuyee));
+        if (parole::DemandeLectureCalcul(appuyee->KeyCode, appuyee->Shift))
+          annonceur_->Annonce(TexteQt(parole::Calcul(calcul_)));
+      }
       return true;  // handled once, not again by the widgets it would propagate to
     }
     case QEvent::MouseButtonPress:

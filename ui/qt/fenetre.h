@@ -8,11 +8,14 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "core/calculatrice.h"
 #include "platform/qt/qt_mesure.h"
 #include "platform/qt/touches_qt.h"
 #include "ui/evenement.h"
+#include "ui/historique.h"
+#include "ui/parole.h"
 
 class QFrame;
 class QLabel;
@@ -20,6 +23,7 @@ class QLabel;
 namespace tabrelle::fenetreqt {
 
 class Annonceur;
+class FenetreHistorique;
 class PanneauQt;
 class ToucheQt;
 
@@ -35,6 +39,17 @@ class FenetreTabrelle final : public QWidget {
   ~FenetreTabrelle() override;
 
   const Calculatrice& Calcul() const { return calcul_; }
+
+  // Around the calculator (confort_qt.cpp): the zoom, remembered in the user's settings unless
+  // `retenir` is false; it never goes past the largest step that fits the screen.
+  void Zoome(double z, bool retenir = true);
+  double ZoomMaximal() const;
+  void GardeAuPremierPlan(bool oui);
+  bool AuPremierPlan() const;
+  // The window's own shortcut for a key, if it is one; taken before the keyboard table.
+  bool Confort(const clavierqt::CodeTouche& code);
+  FenetreHistorique* Historique() const { return historiqueVue_; }
+  QLabel* Indice() const { return indice_; }
 
  protected:
   bool eventFilter(QObject* objet, QEvent* evenement) override;
@@ -65,7 +80,15 @@ class FenetreTabrelle final : public QWidget {
   void AppliqueEtiquettes(const Controles* avant);
   void AppliqueTouches(const Controles* avant);
   void AppliquePressePapiers(const Controles* avant);
+  // Says what changed since the last copy, through the screen reader.
+  void AppliqueParole();
   QString ValeurAffichee() const;
+  void ConstruitConfort();
+  // The hint beside the window, the tooltips and the history, after every event.
+  void AppliqueConfort();
+  void PlaceIndice();
+  void Redimensionne();
+  QPoint PlaceFenetre() const;
 
   // What each key held down was pressed as. A key acts when it is released, as what it typed
   // when pressed: letting go of Shift or Ctrl first does not change it.
@@ -75,6 +98,7 @@ class FenetreTabrelle final : public QWidget {
   Calculatrice calcul_;
   QPoint origineEcran_;
   std::optional<Controles> applique_;
+  std::optional<parole::Releve> entendu_;  // what the screen reader was last told of
 
   std::array<PanneauQt*, 2> panneaux_{};
   QFrame* cadre_ = nullptr;
@@ -86,6 +110,17 @@ class FenetreTabrelle final : public QWidget {
   QWidget* pictFocus_ = nullptr;
   Annonceur* annonceur_ = nullptr;  // what the screen reader speaks
   bool doubleClic_ = false;
+
+  std::set<quint32> confortEnfoncees_;  // keys whose release belongs to a window shortcut
+  QLabel* indice_ = nullptr;            // the hint, a frame beside the window
+  QString indiceMontre_;
+  // A paste's hint stands while nothing has happened since.
+  QString indiceCollage_;
+  Texte sequenceCollage_;
+  unsigned refusCollage_ = 0;
+  unsigned refusAnnonces_ = 0;
+  tabrelle::Historique historique_;
+  FenetreHistorique* historiqueVue_ = nullptr;
 };
 
 }  // namespace tabrelle::fenetreqt

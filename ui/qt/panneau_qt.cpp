@@ -23,7 +23,7 @@ void PanneauQt::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), fond_);
   p.setRenderHint(QPainter::TextAntialiasing);
-  constexpr double t = disposition::TwipsParPixel;
+  const double t = disposition::TwipsParPixel / Zoom();
   // Positions stay fractional, in device-independent pixels: on a dense screen Qt places
   // each text on the finer grid, as the logic measured it.
   for (const Impression& i : dessin_) {

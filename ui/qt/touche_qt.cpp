@@ -2,6 +2,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 #include "ui/layout.h"
 #include "ui/qt/icones.h"
 #include "ui/qt/unites.h"
@@ -28,19 +31,21 @@ void ToucheQt::paintEvent(QPaintEvent*) {
   const bool enfoncee = isDown();
   const int l = width(), h = height();
   p.fillRect(rect(), enfoncee ? FondEnfonce : CouleurQt(disposition::FondTouche));
-  // The bevel as filled strips, so that it stays one pixel wide at any scale: raised, and
-  // sunk while the key is down.
+  // The bevel as filled strips, so that it stays whole pixels wide at any scale, one per
+  // step of the zoom: raised, and sunk while the key is down.
+  const double z = Zoom();
+  const int b = std::max(1, static_cast<int>(std::lround(z)));
   const QColor& hautGauche = enfoncee ? Sombre : Clair;
   const QColor& basDroite = enfoncee ? Clair : Sombre;
-  p.fillRect(0, 0, l, 1, hautGauche);
-  p.fillRect(0, 0, 1, h, hautGauche);
-  p.fillRect(0, h - 1, l, 1, basDroite);
-  p.fillRect(l - 1, 0, 1, h, basDroite);
+  p.fillRect(0, 0, l, b, hautGauche);
+  p.fillRect(0, 0, b, h, hautGauche);
+  p.fillRect(0, h - b, l, b, basDroite);
+  p.fillRect(l - b, 0, b, h, basDroite);
 
-  QRectF contenu = QRectF(rect()).adjusted(1, 1, -1, -1);
-  if (enfoncee) contenu.translate(1, 1);
+  QRectF contenu = QRectF(rect()).adjusted(b, b, -b, -b);
+  if (enfoncee) contenu.translate(b, b);
   if (enfoncee && racineEnfoncee_) {
-    DessineRacine(p, contenu.adjusted(3, 3, -2, -2));
+    DessineRacine(p, contenu.adjusted(3 * z, 3 * z, -2 * z, -2 * z));
     return;
   }
   p.setFont(font());

@@ -2,9 +2,23 @@
 
 #include <QPaintDevice>
 
+#include <cmath>
+
 #include "platform/qt/qt_mesure.h"
 
 namespace tabrelle::fenetreqt {
+
+namespace {
+double zoom = 1;
+}  // namespace
+
+double Zoom() {
+  return zoom;
+}
+
+void DefinitZoom(double z) {
+  zoom = z;
+}
 
 QColor CouleurQt(std::uint32_t couleur) {
   return QColor(static_cast<int>(couleur & 0xFF), static_cast<int>((couleur >> 8) & 0xFF),
@@ -26,8 +40,12 @@ QRect PlacePixels(double left, double top, double width, double height, QPointF 
 
 QFont PoliceEcran(const Police& police, const QPaintDevice& appareil) {
   QFont f = PoliceQt(police);
-  if (f.pixelSize() <= 0 && appareil.logicalDpiY() > 0)
-    f.setPointSizeF(police.Taille * 96.0 / appareil.logicalDpiY());
+  // Drawn at the zoomed size, not stretched: the outlines stay sharp.
+  if (f.pixelSize() > 0 && zoom != 1) {
+    f.setPixelSize(static_cast<int>(std::lround(f.pixelSize() * zoom)));
+  } else if (f.pixelSize() <= 0 && appareil.logicalDpiY() > 0) {
+    f.setPointSizeF(police.Taille * zoom * 96.0 / appareil.logicalDpiY());
+  }
   return f;
 }
 

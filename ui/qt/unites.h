@@ -27,9 +27,14 @@ inline QString TexteQt(const Texte& texte) {
 
 Police PoliceDe(const disposition::PoliceDessin& police);
 
-// The nearest whole pixel.
+// The window's zoom, 1 by default: pixel sizes and fonts are drawn at it while the logic keeps
+// its twips. One window per process, so the factor is the process's.
+double Zoom();
+void DefinitZoom(double z);
+
+// The nearest whole pixel at the zoom.
 inline int Pixels(double twips) {
-  return static_cast<int>(std::lround(twips / disposition::TwipsParPixel));
+  return static_cast<int>(std::lround(twips * Zoom() / disposition::TwipsParPixel));
 }
 
 // A control's place in pixels of its container. `origine` is the container's top-left corner

@@ -1,0 +1,76 @@
+// The model of the window's controls, and the properties the logic reads back from them.
+#pragma once
+
+#include <array>
+
+#include "core/raison_refus.h"
+#include "core/touches.h"
+#include "platform/toolkit.h"
+
+namespace tabrelle {
+
+inline constexpr int NombreTouches = touche::Nombre;
+
+struct EtatControles {
+  Fenetre Form1;
+  EcranSysteme Screen;
+  std::array<Etiquette, 4> LblEcran;
+  std::array<Etiquette, 3> Label1;  // mode label, memory indicator, approximation sign
+  Etiquette LblAutorise;
+  Etiquette Aide;
+  std::array<Bouton, NombreTouches> Touche;
+  std::array<Panneau, 2> Picture1;  // result panel, sequence panel
+  Cadre Frame1;
+  Texte Focus;  // name of the control that holds the keyboard focus
+  PressePapiers Clipboard;
+  // Keys refused so far: the window announces each refusal, even one that follows another.
+  unsigned ToucheRefusees = 0;
+  // Why the last key was refused; Aucune once a key is accepted.
+  RaisonRefus Refus = RaisonRefus::Aucune;
+  // Keys clicked so far and the last of them: the window says the result after ENT even when
+  // it stays, and the error again after a key the lock stops.
+  unsigned ToucheClics = 0;
+  int DerniereTouche = -1;
+
+  // ---- Read back from the controls -------------------------------------------------------
+  // The scientific writing is in force: Label1(0).Tag is "1" ("0" for the decimal one).
+  bool ModeScientifique() const { return Label1[0].Tag == u"1"; }
+  void NoteModeScientifique(bool scientifique) { Label1[0].Tag = scientifique ? u"1" : u"0"; }
+  // The result panel shows a computed value, right-aligned, rather than the number being
+  // typed, which stands left.
+  bool ResultatAffiche() const { return LblEcran[0].Alignment == 1; }
+  // A scroll key was pressed since the sequence was last drawn: its Tag is "1".
+  bool DefilementDemande() const {
+    return !(Touche[touche::DefileArriere].Tag == u"0" && Touche[touche::DefileAvant].Tag == u"0");
+  }
+  void NoteDefilement(touche::Index cle) { Touche[cle].Tag = u"1"; }
+  void OublieDefilement() {
+    Touche[touche::DefileArriere].Tag = u"0";
+    Touche[touche::DefileAvant].Tag = u"0";
+  }
+  bool DefileArriereVisible() const { return Touche[touche::DefileArriere].Visible; }
+  bool DefileAvantVisible() const { return Touche[touche::DefileAvant].Visible; }
+  // The two scroll keys are shown and hidden together.
+  void MontreDefilement(bool visible) {
+    Touche[touche::DefileArriere].Visible = visible;
+    Touche[touche::DefileAvant].Visible = visible;
+  }
+  bool AideOuverte() const { return Aide.Visible; }
+
+  // The controls, as f(name, &member); the refusal counters and the screen are left out.
+  template <typename F>
+  static void Champs(F&& f) {
+    f("LblEcran", &EtatControles::LblEcran);
+    f("Label1", &EtatControles::Label1);
+    f("LblAutorise", &EtatControles::LblAutorise);
+    f("Aide", &EtatControles::Aide);
+    f("Touche", &EtatControles::Touche);
+    f("Picture1", &EtatControles::Picture1);
+    f("Frame1", &EtatControles::Frame1);
+    f("Form1", &EtatControles::Form1);
+    f("Focus", &EtatControles::Focus);
+    f("Clipboard", &EtatControles::Clipboard);
+  }
+};
+
+}  // namespace tabrelle

@@ -1,0 +1,13 @@
+// A held key under the X server's auto-repeat.
+#pragma once
+
+namespace tabrelle {
+
+// Asks the X server to send the repeats of a held key as presses only, with one release when
+// the key is let go (XKB's detectable auto-repeat). Without it every repeat is a release and
+// a press, which Qt can tell from a real release only when the press has already arrived:
+// on a busy machine it often has not, and a held key acted several times. Needs a
+// QGuiApplication; returns whether the server took it (false off X11).
+bool DemandeRepetitionDetectable();
+
+}  // namespace tabrelle

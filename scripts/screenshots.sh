@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Takes the README's pictures of the window after 2+3×4=, shown on an Xvfb server: at its real
+# size (docs/screenshot.png) and at twice the scale (docs/screenshot@2x.png).
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+installe_paquets "${PAQUETS_APPLI[@]}" "${PAQUETS_TESTS[@]}"
+
+cd "$TOP"
+cmake --preset default >/dev/null
+cmake --build --preset default -j "$JOBS" --target screenshot_tests
+captures="$TOP/build/default/tests/qt/captures"
+rm -f "$captures/02-priorite.png" "$captures/02-priorite@2x.png"
+for echelle in 1 2; do
+  xvfb-run -a -s "-screen 0 1024x768x24" \
+    env QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$echelle" \
+    "$TOP/build/default/tests/qt/screenshot_tests" --gtest_filter=Capture.PriorityOfTheProduct
+done
+cp "$captures/02-priorite.png" docs/screenshot.png
+cp "$captures/02-priorite@2x.png" docs/screenshot@2x.png
+file docs/screenshot.png docs/screenshot@2x.png

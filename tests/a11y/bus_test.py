@@ -1,0 +1,152 @@
+#!/usr/bin/python3
+"""Through the accessibility bus, as a screen reader would: the window's roles and French
+names, and the announcements that carry each result, error and refusal within 1 s of the key.
+
+    bus_test.py PATH/TO/tabrelle
+"""
+
+import subprocess
+import sys
+import time
+
+import seance
+from seance import Echec
+
+# The 36 keys by their accessible names.
+NOMS_TOUCHES = {
+    "Mettre en mémoire", "Ajouter à la mémoire", "Rappel de la mémoire", "Correction",
+    "Tout effacer", "Racine carrée", "Carré", "Cosinus", "Sinus", "Tangente", "Pi", "Cube",
+    "Arc cosinus", "Arc sinus", "Arc tangente", "Sept", "Huit", "Neuf", "Parenthèse ouvrante",
+    "Parenthèse fermante", "Quatre", "Cinq", "Six", "Multiplier", "Diviser", "Un", "Deux",
+    "Trois", "Plus", "Moins", "Zéro", "Virgule", "Fois dix puissance", "Entrée, résultat",
+    "Défiler vers la gauche", "Défiler vers la droite",
+}
+
+DESCRIPTIONS = {
+    "Sept": "Écrit le chiffre 7",
+    "Entrée, résultat": "Termine le calcul et affiche le résultat. Touche Entrée ou =",
+    "Racine carrée": "Racine carrée de ce qui suit. Touche Page Down",
+}
+
+# Each key pressed, and what the announcement that follows it says (None: nothing).
+ETAPES = [
+    ("Sept", "7"),
+    ("Multiplier", None),
+    ("Six", "6"),
+    ("Entrée, résultat", "42"),
+    ("Tout effacer", "0"),
+    ("Cinq", "5"),
+    ("Entrée, résultat", "5"),
+    ("Tout effacer", "0"),
+    ("Un", "1"),
+    ("Diviser", None),
+    ("Zéro", "0"),
+    ("Entrée, résultat", "Division impossible"),
+    ("Huit", "Division impossible"),
+    ("Tout effacer", "0"),
+    ("Deux", "2"),
+    ("Multiplier", None),
+    ("Moins", "Touche refusée : nombre négatif après × ou ÷"),
+    ("Moins", "Touche refusée : nombre négatif après × ou ÷"),
+]
+DELAI = 1.0  # seconds from the key to its announcement
+SILENCE = 0.6  # how long a key that says nothing is listened to
+
+
+def dit(entendu, attendu):
+    """Whether the announcement says the expected words first; a classroom hint may follow."""
+    return entendu == attendu or (entendu or "").startswith(attendu + ". ")
+
+
+def verifie_arbre(bus, cadre):
+    objets = list(bus.parcourt(cadre))
+    boutons = {o.get_name(): o for o in objets if o.get_role() == bus.Role.PUSH_BUTTON}
+    if set(boutons) != NOMS_TOUCHES:
+        raise Echec(f"push buttons differ: missing {sorted(NOMS_TOUCHES - set(boutons))}, "
+                    f"unexpected {sorted(set(boutons) - NOMS_TOUCHES)}")
+    for nom, description in DESCRIPTIONS.items():
+        if boutons[nom].get_description() != description:
+            raise Echec(f"{nom!r} is described {boutons[nom].get_description()!r}")
+    notifications = [o for o in objets if o.get_role() == bus.Role.NOTIFICATION]
+    if len(notifications) != 1:
+        raise Echec(f"{len(notifications)} notification objects, one expected")
+    if not any(o.get_name() == "Calcul" for o in objets):
+        raise Echec("no object named 'Calcul' (the sequence panel)")
+    print(f"tree: window 'Tabrelle', {len(boutons)} named keys, one notification", flush=True)
+    return boutons
+
+
+def donne_le_focus(bus, cadre, travail):
+    """Gives the window the keyboard focus, as a window manager would."""
+    fenetres = subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--name", "^Tabrelle$"],
+        capture_output=True, text=True, timeout=10).stdout.split()
+    if not fenetres:
+        raise Echec("no visible X window named Tabrelle")
+    subprocess.run(["xdotool", "windowfocus", "--sync", fenetres[0]], timeout=10, check=False)
+    if not bus.attend(lambda: bus.a_l_etat(cadre, bus.Etat.ACTIVE), 5):
+        raise Echec("the window did not become active")
+    focus = []
+    bus.attend(lambda: focus.extend(o for o in bus.parcourt(cadre)
+                                    if bus.a_l_etat(o, bus.Etat.FOCUSED)) or focus, 5)
+    if not focus:
+        raise Echec("nothing in the window has the focus")
+    return focus[0]
+
+
+def dedans(travail, args):
+    import bus
+
+    ecoute = bus.Ecoute(["object:state-changed:showing", "object:state-changed:focused"])
+    appli = seance.lance_tabrelle(args[0], travail)
+    try:
+        tabrelle = bus.application("Tabrelle", 20)
+        cadre = bus.fenetre(tabrelle, "Tabrelle", 20)
+        boutons = verifie_arbre(bus, cadre)
+        focus = donne_le_focus(bus, cadre, travail)
+        role_focus = focus.get_role()
+        bus.pompe(0.3)
+        debut = time.monotonic()
+        fautes = []
+        for numero, (touche, attendu) in enumerate(ETAPES, 1):
+            avant = time.monotonic()
+            boutons[touche].do_action(0)
+
+            def annonces():
+                return [e for e in ecoute.depuis(avant)
+                        if e.type == "object:state-changed:showing" and e.detail1 == 1
+                        and e.role == bus.Role.NOTIFICATION]
+
+            if attendu is None:
+                bus.pompe(SILENCE)
+                entendu = [e.nom for e in annonces()]
+                ligne = f"{numero:2} {touche}: {entendu or 'nothing'}"
+                if entendu:
+                    fautes.append(ligne + ", nothing expected")
+            else:
+                vu = bus.attend(lambda: any(dit(e.nom, attendu) for e in annonces()), DELAI, 0.01)
+                entendu = [(e.nom, round(e.instant - avant, 3)) for e in annonces()]
+                ligne = f"{numero:2} {touche}: {entendu}"
+                if not vu:
+                    fautes.append(ligne + f", expected {attendu!r} within {DELAI} s")
+                bus.pompe(0.15)  # the press animation ends before the next key
+            print(ligne, flush=True)
+        deplace = [e for e in ecoute.depuis(debut)
+                   if e.type == "object:state-changed:focused" and e.detail1 == 1]
+        if deplace:
+            fautes.append(f"the focus moved: {[(e.nom, str(e.role)) for e in deplace]}")
+        if not bus.a_l_etat(focus, bus.Etat.FOCUSED) or focus.get_role() != role_focus:
+            fautes.append("the focus holder lost the focus")
+        if fautes:
+            raise Echec("\n".join(fautes) + "\n-- tabrelle's output:\n" +
+                        seance.journal(travail, "tabrelle"))
+        print(f"{len(ETAPES)} keys, every announcement within {DELAI} s, focus kept", flush=True)
+    finally:
+        seance.termine(appli)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 2 and "--dedans" not in sys.argv:
+        print(__doc__)
+        sys.exit(1)
+    seance.principal(dedans, ["xdotool"])

@@ -1,0 +1,132 @@
+#!/usr/bin/python3
+"""Orca itself, headless: real keys typed into the window, and what Orca says, read from the
+`SPEECH OUTPUT: '...'` lines of its debug log (no audio device is needed).
+
+    orca_test.py PATH/TO/tabrelle
+"""
+
+import datetime
+import os
+import re
+import subprocess
+import sys
+import time
+
+import seance
+from seance import Echec
+
+# Each key typed (an X key name), and what Orca must then say in a notification (None: no
+# check). Keys 0.4 s apart, a little slower than a pupil who knows the keyboard.
+ETAPES = [
+    ("7", "7"), ("asterisk", None), ("6", "6"), ("equal", "42"), ("o", "0"),
+    ("1", "1"), ("slash", None), ("0", "0"), ("equal", "Division impossible"), ("o", "0"),
+    ("2", "2"), ("asterisk", None), ("minus", "Touche refusée : nombre négatif après × ou ÷"), ("o", "0"),
+    ("5", "5"), ("equal", "5"),
+]
+PAS = 0.4
+DELAI = 1.5  # seconds left for Orca's last words
+# The utterance is followed by the voice's settings in braces, when there are any.
+LIGNE = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*)'\s*(?:\{.*\})?\s*$")
+NOTIFICATION = re.compile(r"^notification (.*?)\.?$")
+
+
+def dit(entendu, attendu):
+    """Whether a notification says the expected words first; a classroom hint may follow."""
+    return entendu == attendu or entendu.startswith(attendu + ". ")
+
+
+def heure_du_jour(instant):
+    t = datetime.datetime.fromtimestamp(instant)
+    return t.hour * 3600 + t.minute * 60 + t.second + t.microsecond / 1e6
+
+
+def paroles(chemin):
+    """(time of day in seconds, utterance) for every SPEECH OUTPUT line of Orca's log."""
+    dites = []
+    with open(chemin, encoding="utf-8", errors="replace") as f:
+        for ligne in f:
+            m = LIGNE.match(ligne)
+            if m:
+                h, mn, s, texte = m.groups()
+                dites.append((int(h) * 3600 + int(mn) * 60 + float(s), texte))
+    return dites
+
+
+def apres(debut, t):
+    """Seconds from `debut` to `t`, both times of day, across midnight too."""
+    return (t - debut) % 86400
+
+
+def tape(touche):
+    subprocess.run(["xdotool", "key", "--clearmodifiers", touche], timeout=10, check=True)
+
+
+def dedans(travail, args):
+    import bus
+
+    prefs = os.path.join(travail, "orca-prefs")
+    os.makedirs(prefs)
+    log = os.path.join(travail, "orca-debug.log")
+    orca = seance.lance(["orca", "-u", prefs, "--debug-file=" + log], travail, "orca")
+    appli = None
+    try:
+        bus.application("orca", 30)
+        bus.pompe(1.0)  # its listeners are registered just after it appears
+        appli = seance.lance_tabrelle(args[0], travail)
+        tabrelle = bus.application("Tabrelle", 20)
+        cadre = bus.fenetre(tabrelle, "Tabrelle", 20)
+        fenetres = subprocess.run(
+            ["xdotool", "search", "--onlyvisible", "--name", "^Tabrelle$"],
+            capture_output=True, text=True, timeout=10).stdout.split()
+        if not fenetres:
+            raise Echec("no visible X window named Tabrelle")
+        subprocess.run(["xdotool", "windowfocus", "--sync", fenetres[0]], timeout=10, check=False)
+        if not bus.attend(lambda: bus.a_l_etat(cadre, bus.Etat.ACTIVE), 5):
+            raise Echec("the window did not become active")
+        bus.pompe(1.5)  # Orca presents the window first
+
+        instants = []
+        for touche, _ in ETAPES:
+            instants.append(heure_du_jour(time.time()))
+            tape(touche)
+            bus.pompe(PAS)
+        bus.pompe(DELAI)
+        # Orca writes its log through a buffer: it is complete once Orca has ended.
+        seance.termine(orca, 10)
+        if orca.returncode is None:
+            raise Echec("Orca did not end")
+        if not os.path.exists(log):
+            raise Echec("Orca wrote no debug log\n" + seance.journal(travail, "orca"))
+        dites = paroles(log)
+        print("Orca's speech:", flush=True)
+        for t, texte in dites:
+            print(f"  {datetime.timedelta(seconds=round(t, 3))}  SPEECH OUTPUT: '{texte}'")
+
+        # Each expected notification, in order, at or after its key: Orca may lag on a busy
+        # machine, but it must say every one of them, the 5 twice.
+        notes = [(t, m.group(1)) for t, texte in dites if (m := NOTIFICATION.match(texte))]
+        suivante = 0
+        for i, (touche, attendu) in enumerate(ETAPES):
+            if attendu is None:
+                continue
+            while suivante < len(notes) and not (
+                    apres(instants[i], notes[suivante][0]) < 60 and dit(notes[suivante][1], attendu)):
+                suivante += 1
+            if suivante == len(notes):
+                raise Echec(f"after key {i + 1} ({touche}) Orca did not say the notification "
+                            f"{attendu!r}")
+            print(f"key {i + 1:2} {touche:9} -> 'notification {attendu}.' after "
+                  f"{apres(instants[i], notes[suivante][0]):.2f} s", flush=True)
+            suivante += 1
+        cinq = sum(1 for _, texte in notes if texte == "5")
+        print(f"every result, error and refusal spoken; '5' spoken {cinq} times", flush=True)
+    finally:
+        seance.termine(appli)
+        seance.termine(orca, 10)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 2:
+        print(__doc__)
+        sys.exit(1)
+    seance.principal(dedans, ["xdotool", "orca"])

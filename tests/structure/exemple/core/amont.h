@@ -1,0 +1,2 @@
+#include "platform/toolkit.h"
+#include "ui/layout.h"

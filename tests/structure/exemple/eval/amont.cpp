@@ -1,0 +1,4 @@
+#include "numbers/chiffres.h"
+#include "entry/frappe.h"
+#include <string>
+#include "local.h"

@@ -1,0 +1,3 @@
+#include "platform/toolkit.h"
+#include "ui/keyboard.h"
+#include "core/calculatrice.h"

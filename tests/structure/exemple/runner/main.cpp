@@ -1,0 +1,2 @@
+#include "platform/qt/qt_mesure.h"
+  #  include "ui/qt/fenetre.h"

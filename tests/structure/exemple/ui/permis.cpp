@@ -1,0 +1,3 @@
+#include "core/calculatrice.h"
+#include "eval/balayage.h"
+#include "ui/keyboard.h"

@@ -1,0 +1,1 @@
+#include "platform/qt/touches_qt.h"

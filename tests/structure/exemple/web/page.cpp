@@ -1,0 +1,2 @@
+#include "ui/evenement.h"
+#include "ui/qt/fenetre.h"

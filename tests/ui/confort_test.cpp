@@ -1,0 +1,262 @@
+// Around the calculator: the window's own shortcuts, paste, the spreadsheet copy, the history
+// and the tooltips.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/conversions.h"
+#include "tests/core/banc.h"
+#include "ui/collage.h"
+#include "ui/confort.h"
+#include "ui/copie_tableur.h"
+#include "ui/historique.h"
+#include "ui/indices.h"
+#include "ui/infobulles.h"
+#include "ui/keyboard.h"
+
+namespace tabrelle::test {
+namespace {
+
+using confort::Action;
+using ::testing::Message;
+
+constexpr int Ctrl = clavier::BitCtrl, Shift = clavier::BitShift, Alt = clavier::BitAlt;
+
+struct CasRaccourci {
+  int KeyCode, Shift;
+  std::optional<Action> action;
+};
+
+// Several of these keys are calculator keys without Ctrl: the window must take them first.
+TEST(RaccourciConfort, TheWindowsShortcutsAndNothingElse) {
+  const CasRaccourci cas[] = {
+      {187, Ctrl | Shift, Action::Agrandir},  // Ctrl and "+"
+      {187, Ctrl, Action::Agrandir},          // Ctrl and "="
+      {107, Ctrl, Action::Agrandir},          // keypad +
+      {54, Ctrl, Action::Reduire},            // "-"
+      {109, Ctrl, Action::Reduire},
+      {48, Ctrl | Shift, Action::TailleNormale},
+      {48, Ctrl, Action::TailleNormale},
+      {96, Ctrl, Action::TailleNormale},
+      {86, Ctrl, Action::Coller},
+      {67, Ctrl | Shift, Action::CopieTableur},
+      {72, Ctrl, Action::Historique},
+      {84, Ctrl, Action::PremierPlan},
+      {67, Ctrl, std::nullopt},  // the display's copy stays
+      {54, Ctrl | Shift, std::nullopt},
+      {84, 0, std::nullopt},
+      {86, 0, std::nullopt},
+      {187, Shift, std::nullopt},
+      {84, Ctrl | Alt, std::nullopt},
+      {187, Ctrl | Alt, std::nullopt},
+  };
+  for (const CasRaccourci& c : cas) {
+    SCOPED_TRACE(Message() << c.KeyCode << " bits " << c.Shift);
+    EXPECT_EQ(confort::RaccourciConfort(c.KeyCode, c.Shift), c.action);
+  }
+}
+
+TEST(RaccourciConfort, ZoomStepsStopAtTheEndsAndAtTheScreen) {
+  using confort::ZoomSuivant;
+  EXPECT_EQ(ZoomSuivant(1, Action::Agrandir, 4), 1.5);
+  EXPECT_EQ(ZoomSuivant(1.5, Action::Agrandir, 4), 2);
+  EXPECT_EQ(ZoomSuivant(2, Action::Agrandir, 4), 3);
+  EXPECT_EQ(ZoomSuivant(3, Action::Agrandir, 4), 4);
+  EXPECT_EQ(ZoomSuivant(4, Action::Agrandir, 4), 4);
+  EXPECT_EQ(ZoomSuivant(2, Action::Agrandir, 2.5), 2) << "3 would not fit the screen";
+  EXPECT_EQ(ZoomSuivant(3, Action::Reduire, 4), 2);
+  EXPECT_EQ(ZoomSuivant(1, Action::Reduire, 4), 1);
+  EXPECT_EQ(ZoomSuivant(3, Action::TailleNormale, 4), 1);
+  EXPECT_EQ(confort::ZoomPermis(2.7), 2);
+  EXPECT_EQ(confort::ZoomPermis(0.5), 1);
+}
+
+struct CasCollage {
+  const char* texte;
+  ResultatCollage::Issue issue;
+  const char* sequence;
+  const char* affiche;  // LblEcran(0)
+};
+
+TEST(Collage, TypesTheTextAsKeys) {
+  using I = ResultatCollage::Issue;
+  const CasCollage cas[] = {
+      {"2+3*(4-1)=", I::Complet, "2+3×(4–1)=", "11"},
+      {"12,5×2=", I::Complet, "12,5×2=", "25"},
+      {"1.5+1=", I::Complet, "1,5+1=", "2,5"},
+      {"9÷3–1=", I::Complet, "9/3–1=", "2"},
+      {"8/2-1=\n", I::Complet, "8/2–1=", "3"},
+      {"3²+2³=", I::Complet, "3²+2³=", "17"},
+      {"√16=", I::Complet, "Ö16=", "4"},
+      {"2π", I::Complet, "2p", "6,283 185 3"},
+      {"1 000 + 1 =", I::Complet, "1000+1=", "1 001"},
+      {"2××3=", I::Complet, "K×  2×3=", "6"},
+      {"2×-3=", I::Refuse, "2×", "2"},
+      {"2+3!4", I::Inconnu, "2+3", "3"},
+      {"2+3a", I::Inconnu, "2+3", "3"},
+      {"c60=", I::Complet, "c60=", "0,5"},
+      {"3×2o", I::Inconnu, "3×2", "2"},
+      {"1+1\n2", I::PlusieursLignes, "", "0"},
+  };
+  for (const CasCollage& c : cas) {
+    SCOPED_TRACE(c.texte);
+    Banc b;
+    const ResultatCollage r = Colle(b.c, DepuisUtf8(c.texte));
+    EXPECT_EQ(r.issue, c.issue);
+    EXPECT_EQ(b.Sequence(), c.sequence);
+    EXPECT_EQ(VersUtf8(b.c.LblEcran[0].Caption), c.affiche);
+    EXPECT_EQ(IndiceCollage(r, b.c).empty(), c.issue == I::Complet);
+  }
+}
+
+TEST(Collage, TheStopSaysWhichCharacterAndWhy) {
+  Banc b;
+  const ResultatCollage r = Colle(b.c, u"2×–3");
+  EXPECT_EQ(r.tapes, 2u);
+  EXPECT_EQ(r.caractere, u'–');
+  EXPECT_EQ(b.c.Refus, RaisonRefus::NegatifApresProduit);
+  EXPECT_EQ(VersUtf8(IndiceCollage(r, b.c)),
+            "Collage arrêté à « – » : Nombre négatif : ouvrez une parenthèse, 5×(–3)");
+
+  Banc inconnu;
+  const ResultatCollage ri = Colle(inconnu.c, u"4+x");
+  EXPECT_EQ(ri.caractere, u'x');
+  EXPECT_NE(VersUtf8(IndiceCollage(ri, inconnu.c)).find("« x »"), std::string::npos);
+}
+
+TEST(Collage, UnderTheLockNothingIsTyped) {
+  Banc b;
+  b.Tape("5/0=");
+  const ResultatCollage r = Colle(b.c, u"7");
+  EXPECT_EQ(r.issue, ResultatCollage::Issue::Refuse);
+  EXPECT_EQ(b.Sequence(), "5/0=");
+  EXPECT_EQ(VersUtf8(IndiceCollage(r, b.c)).find("Collage arrêté à « 7 » : Division par zéro"), 0u);
+}
+
+TEST(Collage, ATextPastTheLimitIsRefusedWhole) {
+  Banc b;
+  const Texte limite(LongueurMaxCollage, u'1');
+  Texte plus = limite + u'1';
+  EXPECT_EQ(Colle(b.c, plus).issue, ResultatCollage::Issue::TropLong);
+  EXPECT_EQ(b.Sequence(), "");
+  // At the limit the text is typed (the number's own digits are not refused).
+  Texte juste = Texte(LongueurMaxCollage - 1, u' ') + u'7';
+  EXPECT_EQ(Colle(b.c, juste).issue, ResultatCollage::Issue::Complet);
+  EXPECT_EQ(b.Sequence(), "7");
+}
+
+struct CasTableur {
+  double x;
+  const char* texte;
+};
+
+TEST(CopieTableur, FifteenDigitsDecimalCommaAndENotation) {
+  const CasTableur cas[] = {
+      {0, "0"},
+      {1.0 / 3, "0,333333333333333"},
+      {-2.5, "-2,5"},
+      {1234567.125, "1234567,125"},
+      {1.5e20, "1,5E+20"},
+      {1e15, "1E+15"},
+      {999999999999999, "999999999999999"},
+      {0.00001, "0,00001"},
+      {0.0000099, "9,9E-06"},
+      {-1.25e-100, "-1,25E-100"},
+      {2.0 / 3 * 1e6, "666666,666666667"},
+      {123456789012345678.0, "1,23456789012346E+17"},
+  };
+  for (const CasTableur& c : cas) {
+    SCOPED_TRACE(c.texte);
+    EXPECT_EQ(VersUtf8(NombreTableur(c.x)), c.texte);
+  }
+}
+
+TEST(CopieTableur, TheValueOnThePanelOrTheMessage) {
+  const struct {
+    const char* touches;
+    const char* texte;
+  } cas[] = {
+      {"1/3=", "0,333333333333333"}, {"12,5", "12,5"}, {"2+3", "3"}, {"2×3+", "6"},
+      {"5/0=", "Division ??"},       {"–4×2=", "-8"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.touches);
+    Banc b;
+    b.Tape(c.touches);
+    EXPECT_EQ(VersUtf8(TexteTableur(b.c)), c.texte);
+  }
+}
+
+TEST(Historique, FinishedCalculationsNewestFirst) {
+  Banc b;
+  Historique h;
+  auto tape = [&](const char* touches) {
+    for (char16_t t : DepuisUtf8(touches)) {
+      b.c.Touche_Click(IndexTouche(t));
+      h.Observe(b.c);
+    }
+  };
+  tape("2+3×(4–1)=");
+  tape("1/3=");
+  tape("#5/0=");
+  tape("#c60=");
+  ASSERT_EQ(h.Entrees().size(), 4u);
+  EXPECT_EQ(VersUtf8(h.Entrees()[3].Ligne()), "2+3×(4–1) = 11");
+  EXPECT_EQ(VersUtf8(h.Entrees()[2].Ligne()), "1÷3 ≈ 0,333 333 3");
+  EXPECT_EQ(VersUtf8(h.Entrees()[1].Ligne()), "5÷0 = Division ??");
+  EXPECT_EQ(VersUtf8(h.Entrees()[0].Ligne()), "cos 60 = 0,5");
+  // A refused ENT or a key after "=" notes nothing more; AC does not clear the list.
+  tape("=#");
+  EXPECT_EQ(h.Entrees().size(), 4u);
+}
+
+TEST(Historique, KeepsTheLastFifty) {
+  Banc b;
+  Historique h;
+  for (int i = 1; i <= 60; ++i) {
+    b.Tape("#");
+    h.Observe(b.c);
+    b.c.Sequence = TextFromNumber(i) + u"=";
+    b.c.ExécuteSéquence();
+    h.Observe(b.c);
+  }
+  ASSERT_EQ(h.Entrees().size(), Historique::Taille);
+  EXPECT_EQ(VersUtf8(h.Entrees().front().Ligne()), "60 = 60");
+  EXPECT_EQ(VersUtf8(h.Entrees().back().Ligne()), "11 = 11");
+}
+
+TEST(Historique, ScientificWritingAndConstants) {
+  Banc b;
+  b.c.Label1_Click(0);
+  b.Tape("2X5×3=");
+  EXPECT_EQ(VersUtf8(EntreeDe(b.c).Ligne()), "2×10^5×3 = 6×10^5");
+  EXPECT_EQ(VersUtf8(CalculLisible(u"K/ 1/4×10=")), "K÷ 1÷4×10");
+  EXPECT_EQ(VersUtf8(CalculLisible(u"2+3=m+4=")), "2+3= Min +4");
+}
+
+TEST(Infobulles, NameAndShortcutFromTheKeyboardTable) {
+  const struct {
+    int index;
+    const char* bulle;
+  } cas[] = {
+      {12, "Acs — cosinus inverse, en degrés (Alt+C)"},
+      {11, "x³ — cube (U ou B)"},
+      {33, "ENT — calculer le résultat (Entrée ou =)"},
+      {31, ", — virgule (. ou ,)"},
+      {26, "2 (2)"},
+      {32, "×10^ — puissance de dix (X, en écriture scientifique)"},
+      {18, "( — ouvrir une parenthèse (()"},
+      {5, "√ — racine carrée (Page suiv.)"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.index);
+    EXPECT_EQ(VersUtf8(InfobulleTouche(c.index)), c.bulle);
+  }
+  EXPECT_EQ(VersUtf8(InfobulleMode(false)),
+            "Écriture décimale — cliquer pour l'écriture scientifique (E)");
+  for (int i = 0; i < NombreTouches; ++i)
+    EXPECT_FALSE(InfobulleTouche(i).empty()) << i;
+}
+
+}  // namespace
+}  // namespace tabrelle::test

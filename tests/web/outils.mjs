@@ -1,0 +1,99 @@
+// Shared by the browser tests: the built site served on 127.0.0.1 and Debian's Chromium,
+// headless, with a fresh profile; both are closed by fermer().
+import http from "node:http";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+import puppeteer from "puppeteer-core";
+
+const ici = path.dirname(fileURLToPath(import.meta.url));
+export const racine = path.resolve(ici, "../..");
+export const site = process.env.TABRELLE_SITE || path.join(racine, "build/web");
+export const siteConstruit = fs.existsSync(path.join(site, "index.html"));
+
+const types = {
+  ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css",
+  ".wasm": "application/wasm", ".svg": "image/svg+xml", ".woff2": "font/woff2",
+  ".webmanifest": "application/manifest+json", ".png": "image/png",
+};
+
+// A static server of the site on a free port of 127.0.0.1, nothing else.
+export function serveur() {
+  const requetes = [];
+  const s = http.createServer((req, res) => {
+    requetes.push(req.url);
+    const chemin = decodeURIComponent(new URL(req.url, "http://127.0.0.1").pathname);
+    const fichier = path.join(site, chemin.endsWith("/") ? chemin + "index.html" : chemin);
+    if (!fichier.startsWith(site) || !fs.existsSync(fichier) || fs.statSync(fichier).isDirectory()) {
+      res.writeHead(404);
+      res.end();
+      return;
+    }
+    res.writeHead(200, { "Content-Type": types[path.extname(fichier)] || "application/octet-stream" });
+    fs.createReadStream(fichier).pipe(res);
+  });
+  s.keepAliveTimeout = 100;
+  return new Promise((resolve) => {
+    s.listen(0, "127.0.0.1", () => {
+      const url = `http://127.0.0.1:${s.address().port}/`;
+      const fermer = () => new Promise((r) => { s.closeAllConnections(); s.close(() => r()); });
+      resolve({ url, requetes, fermer });
+    });
+  });
+}
+
+export async function navigateur() {
+  const profil = fs.mkdtempSync(path.join(os.tmpdir(), "tabrelle-chromium-"));
+  const args = ["--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
+    "--disable-component-update", "--disable-sync", "--disable-default-apps",
+    "--no-default-browser-check", "--metrics-recording-only", "--mute-audio",
+    `--user-data-dir=${profil}`];
+  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
+  const browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM || "/usr/bin/chromium", headless: true, args,
+    userDataDir: profil, timeout: 60000, protocolTimeout: 120000,
+  });
+  const fermer = async () => {
+    await browser.close().catch(() => {});
+    fs.rmSync(profil, { recursive: true, force: true });
+  };
+  return { browser, fermer };
+}
+
+// A page of the calculator, ready for keys.
+export async function ouvre(browser, url, viewport = { width: 414, height: 740 }) {
+  const page = await browser.newPage();
+  await page.setViewport(viewport);
+  await page.goto(url, { waitUntil: "load" });
+  await page.waitForFunction(() => document.documentElement.dataset.pret === "1", { timeout: 30000 });
+  return page;
+}
+
+// What the page shows: the status text, the sequence panel's texts and the model.
+export async function lit(page) {
+  return page.evaluate(() => {
+    const m = window.tabrelle.modele();
+    return {
+      statut: document.getElementById("valeur").textContent.replace(/\u00a0$/, ""),
+      dessin: m.Picture1[1].Dessin.map((i) => i.Text).join(""),
+      modele: m,
+    };
+  });
+}
+
+export async function clique(page, touches) {
+  for (const t of touches) await page.click(`button[data-key="${t}"]`);
+}
+
+import { spawnSync } from "node:child_process";
+
+export const runnerNatif =
+  process.env.TABRELLE_SCRIPT || path.join(racine, "build/default/runner/tabrelle-script");
+
+// The native runner on a script: {stdout, stderr, status}.
+export function natif(script) {
+  const r = spawnSync(runnerNatif, [], { input: script, encoding: "utf8", timeout: 60000 });
+  if (r.error) throw r.error;
+  return { stdout: r.stdout, stderr: r.stderr, status: r.status };
+}

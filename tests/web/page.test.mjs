@@ -1,0 +1,278 @@
+// The page in headless Chromium: real clicks and key events, read back from the status
+// element and the drawn panels, compared with the native runner on the same keys.
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { serveur, navigateur, ouvre, lit, clique, natif, siteConstruit } from "./outils.mjs";
+
+const passe = !siteConstruit && "the site is not built (./scripts/web.sh build)";
+let s, nav;
+before(async () => {
+  if (passe) return;
+  s = await serveur();
+  nav = await navigateur();
+});
+after(async () => {
+  if (nav) await nav.fermer();
+  if (s) await s.fermer();
+});
+
+// What the desktop's result panel says, from a native dump.
+function valeurNative(dump) {
+  const parties = [];
+  if (dump.Label1[2].Visible) parties.push(dump.Label1[2].Caption.trim());
+  for (const e of dump.LblEcran) if (e.Visible) parties.push(e.Caption.trim());
+  return parties.join(" ");
+}
+
+const clics = [
+  { nom: "priorities", touches: [26, 28, 27, 23, 20, 33] },
+  { nom: "root and square", touches: [5, 17, 33, 6, 33] },
+  { nom: "cosine of 60", touches: [7, 22, 30, 33] },
+  { nom: "a division with a long result", touches: [25, 24, 27, 33] },
+  { nom: "parentheses and pi", touches: [18, 26, 28, 10, 19, 23, 27, 33] },
+  { nom: "memory", touches: [15, 0, 4, 2, 28, 25, 33] },
+  { nom: "scientific writing", touches: [25, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 23, 17, 17, 33] },
+  { nom: "a refused key", touches: [28, 28, 19, 26] },
+  { nom: "a long sequence that scrolls", touches: Array(12).fill([26, 31, 21, 28]).flat() },
+  { nom: "division by zero", touches: [25, 24, 30, 33] },
+];
+
+for (const c of clics) {
+  test(`clicks: ${c.nom}`, { skip: passe }, async () => {
+    const page = await ouvre(nav.browser, s.url);
+    await clique(page, c.touches);
+    const vu = await lit(page);
+    const n = natif(c.touches.map((t) => `key ${t}`).join("\n") + "\ndump\n");
+    assert.equal(n.status, 0);
+    const dump = JSON.parse(n.stdout);
+    assert.equal(vu.statut, valeurNative(dump));
+    assert.equal(vu.modele.Sequence, dump.Sequence);
+    assert.equal(vu.dessin, dump.Drawing.map((i) => i.Text).join(""));
+    for (let i = 0; i < 36; ++i) assert.equal(vu.modele.Touche[i].Visible, dump.Touche[i].Visible, `key ${i}`);
+    assert.equal(vu.modele.Etiquettes[7].Visible, dump.LblAutorise.Visible, "refusal dash");
+    // The buttons and labels on screen are the model's.
+    const ecran = await page.evaluate(() => ({
+      dash: document.getElementById("LblAutorise").hidden,
+      principal: document.getElementById("LblEcran_0").textContent,
+      cachees: [...document.querySelectorAll("button[data-key]")].filter((b) => b.hidden).map((b) => Number(b.dataset.key)),
+    }));
+    assert.equal(ecran.dash, !dump.LblAutorise.Visible);
+    assert.equal(ecran.principal, dump.LblEcran[0].Caption);
+    assert.deepEqual(ecran.cachees, dump.Touche.flatMap((t, i) => (t.Visible ? [] : [i])));
+    await page.close();
+  });
+}
+
+test("clicks: the contract's example shows 14", { skip: passe }, async () => {
+  const page = await ouvre(nav.browser, s.url);
+  await clique(page, [26, 28, 27, 23, 20, 33]);
+  const vu = await lit(page);
+  assert.equal(vu.statut, "14");
+  assert.equal(vu.modele.Etiquettes[0].ForeColor, 0x400000);
+  await page.close();
+});
+
+// The numeric keypad with Num Lock on, which puppeteer's keyboard does not give: its digits
+// and decimal key as Chromium gets them from the system.
+const pave = { Numpad0: "0", Numpad1: "1", Numpad2: "2", Numpad3: "3", Numpad4: "4", Numpad5: "5",
+  Numpad6: "6", Numpad7: "7", Numpad8: "8", Numpad9: "9", NumpadDecimal: "," };
+async function appuie(page, k) {
+  if (!(k in pave)) return page.keyboard.press(k);
+  const client = await page.createCDPSession();
+  const code = k === "NumpadDecimal" ? 110 : 96 + Number(pave[k]);
+  const e = { key: pave[k], code: k, windowsVirtualKeyCode: code, location: 3 };
+  await client.send("Input.dispatchKeyEvent", { type: "keyDown", text: pave[k], ...e });
+  await client.send("Input.dispatchKeyEvent", { type: "keyUp", ...e });
+  await client.detach();
+}
+
+// Typed keys against the clicks they stand for.
+const frappes = [
+  { nom: "characters", touches: ["2", "+", "3", "*", "4", "="], clics: [26, 28, 27, 23, 20, 33] },
+  { nom: "numeric keypad", touches: ["Numpad1", "NumpadAdd", "Numpad2", "NumpadMultiply", "Numpad3", "NumpadEnter"], clics: [25, 28, 26, 23, 27, 33] },
+  { nom: "keypad decimal is the comma", touches: ["Numpad1", "NumpadDecimal", "Numpad5", "NumpadSubtract", "Numpad7", "NumpadDivide", "Numpad4", "Enter"], clics: [25, 31, 21, 29, 15, 24, 20, 33] },
+  { nom: "comma and backspace", touches: ["1", ",", "2", "5", "Backspace", "Enter"], clics: [25, 31, 26, 21, 3, 33] },
+  { nom: "parentheses", touches: ["(", "1", "+", "2", ")", "/", "3", "Enter"], clics: [18, 25, 28, 26, 19, 24, 27, 33] },
+];
+
+for (const f of frappes) {
+  test(`keys: ${f.nom}`, { skip: passe }, async () => {
+    const tape = await ouvre(nav.browser, s.url);
+    for (const k of f.touches) await appuie(tape, k);
+    const clique_ = await ouvre(nav.browser, s.url);
+    await clique(clique_, f.clics);
+    const a = await lit(tape), b = await lit(clique_);
+    assert.notEqual(b.modele.Sequence, "");
+    assert.equal(a.modele.Sequence, b.modele.Sequence);
+    assert.equal(a.statut, b.statut);
+    assert.equal(a.dessin, b.dessin);
+    await tape.close();
+    await clique_.close();
+  });
+}
+
+for (const aide of [["F1"], ["Shift", "?"]]) {
+  test(`keys: ${aide.at(-1)} opens the help, a click closes it`, { skip: passe }, async () => {
+    const page = await ouvre(nav.browser, s.url);
+    const visible = () => page.evaluate(() => {
+      const a = document.getElementById("Aide");
+      return { modele: window.tabrelle.modele().Etiquettes[8].Visible, ecran: !a.hidden && a.getClientRects().length > 0 };
+    });
+    assert.deepEqual(await visible(), { modele: false, ecran: false });
+    if (aide.length === 1) await page.keyboard.press(aide[0]);
+    else await page.keyboard.type("?");
+    assert.deepEqual(await visible(), { modele: true, ecran: true });
+    const texte = await page.$eval("#Aide", (a) => a.textContent);
+    const n = JSON.parse(natif("keyup 112 0\ndump\n").stdout);
+    assert.equal(texte, n.Aide.Caption.replace(/\r\n?/g, "\n"));
+    await page.click("#Aide");
+    assert.deepEqual(await visible(), { modele: false, ecran: false });
+    await page.close();
+  });
+}
+
+test("Ctrl+C writes the shown value to the clipboard, nothing before", { skip: passe }, async () => {
+  const contexte = nav.browser.defaultBrowserContext();
+  await contexte.overridePermissions(s.url, ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
+  const page = await ouvre(nav.browser, s.url);
+  await page.bringToFront();
+  await page.evaluate(() => navigator.clipboard.writeText("avant"));
+  await clique(page, [25, 31, 21, 23, 26, 33]);
+  assert.equal(await page.evaluate(() => navigator.clipboard.readText()), "avant");
+  await page.keyboard.down("Control");
+  await page.keyboard.press("c");
+  await page.keyboard.up("Control");
+  await page.waitForFunction(() => window.tabrelle.modele().ClipboardWrites > 0);
+  const attendu = await page.evaluate(() => window.tabrelle.modele().Clipboard);
+  const n = JSON.parse(natif("key 25\nkey 31\nkey 21\nkey 23\nkey 26\nkey 33\nkeyup 67 2\ndump\n").stdout);
+  assert.equal(attendu, n.Clipboard);
+  await page.waitForFunction((t) => navigator.clipboard.readText().then((v) => v === t), {}, attendu);
+  await page.close();
+});
+
+test("the status element is a polite live region holding the result", { skip: passe }, async () => {
+  const page = await ouvre(nav.browser, s.url);
+  await clique(page, [25, 24, 27, 33]);
+  const client = await page.createCDPSession();
+  const { nodes } = await client.send("Accessibility.getFullAXTree");
+  const statut = nodes.find((n) => n.role && n.role.value === "status");
+  assert.ok(statut, "no status node");
+  const prop = (n, nom) => (n.properties || []).find((p) => p.name === nom)?.value.value;
+  assert.equal(prop(statut, "live"), "polite");
+  const texte = (await lit(page)).statut;
+  assert.match(texte, /^≈ 0,333 3/);
+  const enfants = nodes.filter((n) => (statut.childIds || []).includes(n.nodeId));
+  assert.ok(enfants.some((e) => (e.name?.value || "").startsWith(texte)), JSON.stringify(enfants.map((e) => e.name)));
+  // The keys are buttons named as on the desktop.
+  const boutons = nodes.filter((n) => n.role?.value === "button").map((n) => n.name?.value);
+  for (const nom of ["Racine carrée", "Entrée, résultat", "Sept", "Virgule"]) assert.ok(boutons.includes(nom), nom);
+  await page.close();
+});
+
+test("works by touch, with no double-tap zoom on the keys", { skip: passe }, async () => {
+  const page = await nav.browser.newPage();
+  await page.setViewport({ width: 768, height: 1024, hasTouch: true, isMobile: true, deviceScaleFactor: 2 });
+  await page.goto(s.url);
+  await page.waitForFunction(() => document.documentElement.dataset.pret === "1");
+  for (const t of [26, 28, 27, 33]) await page.tap(`button[data-key="${t}"]`);
+  assert.equal((await lit(page)).statut, "5");
+  const actions = await page.$$eval("button[data-key]", (bs) => [...new Set(bs.map((b) => getComputedStyle(b).touchAction))]);
+  assert.deepEqual(actions, ["manipulation"]);
+  await page.close();
+});
+
+for (const v of [{ width: 360, height: 640, deviceScaleFactor: 3 }, { width: 1024, height: 768, deviceScaleFactor: 1 }, { width: 1920, height: 1080, deviceScaleFactor: 1.5 }]) {
+  test(`fills ${v.width}×${v.height} at the largest zoom that fits, sharp`, { skip: passe }, async () => {
+    const page = await ouvre(nav.browser, s.url, v);
+    const r = await page.evaluate(() => {
+      const f = document.getElementById("fenetre").getBoundingClientRect();
+      const c = document.getElementById("Picture1_1");
+      const cr = c.getBoundingClientRect();
+      return { w: f.width, h: f.height, l: f.left, t: f.top, cw: c.width, crw: cr.width, dpr: devicePixelRatio };
+    });
+    assert.ok(r.w <= v.width + 0.5 && r.h <= v.height + 0.5 && r.l >= -0.5 && r.t >= -0.5, JSON.stringify(r));
+    assert.ok(Math.abs(r.w - v.width) < 1 || Math.abs(r.h - v.height) < 1, JSON.stringify(r));
+    assert.ok(Math.abs(r.w / r.h - 2070 / 3720) < 0.01);
+    assert.ok(Math.abs(r.cw - r.crw * r.dpr) <= 1, JSON.stringify(r));
+    await page.close();
+  });
+}
+
+test("no request leaves for anything but the site's own files", { skip: passe }, async () => {
+  const page = await nav.browser.newPage();
+  const ailleurs = [];
+  page.on("request", (r) => { if (!r.url().startsWith(s.url)) ailleurs.push(r.url()); });
+  await page.goto(s.url);
+  await page.waitForFunction(() => document.documentElement.dataset.pret === "1");
+  const resultat = await page.evaluate(async () => {
+    const refus = new Promise((r) => document.addEventListener("securitypolicyviolation", (e) => r(e.violatedDirective), { once: true }));
+    try { await fetch("http://127.0.0.2:9/"); return "sent"; } catch { return await refus; }
+  });
+  assert.equal(resultat, "connect-src");
+  assert.deepEqual(ailleurs, []);
+  await page.close();
+});
+
+test("a reload with the network cut still works", { skip: passe }, async () => {
+  const propre = await serveur();
+  const page = await nav.browser.newPage();
+  await page.goto(propre.url);
+  await page.waitForFunction(() => document.documentElement.dataset.pret === "1");
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 30000 });
+  await propre.fermer();
+  const avant = propre.requetes.length;
+  await page.reload({ waitUntil: "load" });
+  await page.waitForFunction(() => document.documentElement.dataset.pret === "1", { timeout: 30000 });
+  await clique(page, [15, 28, 26, 33]);
+  assert.equal((await lit(page)).statut, "9");
+  const r = await page.evaluate(() => window.tabrelle.run("key 26\ndump\n"));
+  assert.equal(r.status, 0);
+  assert.equal(propre.requetes.length, avant);
+  await page.close();
+});
+
+test("a refused key is announced with its reason", { skip: passe }, async () => {
+  const page = await ouvre(nav.browser, s.url);
+  await clique(page, [25, 28]);
+  const avant = await page.$eval("#refus", (r) => r.textContent);
+  await clique(page, [28]);
+  const n = await lit(page);
+  assert.ok(n.modele.ToucheRefusees > 0);
+  const dit = await page.$eval("#refus", (r) => r.textContent);
+  assert.notEqual(dit, avant);
+  assert.ok(dit.startsWith(`Touche refusée : ${n.modele.Raison}`), dit);
+  assert.notEqual(n.modele.Raison, "");
+  await page.close();
+});
+
+test("paste, spreadsheet copy and history, as on the desktop", { skip: passe }, async () => {
+  const contexte = nav.browser.defaultBrowserContext();
+  await contexte.overridePermissions(s.url, ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
+  const clics = await ouvre(nav.browser, s.url);
+  await clique(clics, [25, 26, 31, 21, 24, 20]);
+  // The clipboard answers the page in front only.
+  const colle = await ouvre(nav.browser, s.url);
+  await colle.bringToFront();
+  await colle.evaluate(() => navigator.clipboard.writeText("12,5÷4"));
+  await colle.keyboard.down("Control");
+  await colle.keyboard.press("KeyV", { commands: ["Paste"] });
+  await colle.keyboard.up("Control");
+  assert.equal((await lit(colle)).modele.Sequence, (await lit(clics)).modele.Sequence);
+  await clique(colle, [33]);
+  await colle.keyboard.down("Control");
+  await colle.keyboard.down("Shift");
+  await colle.keyboard.press("KeyC");
+  await colle.keyboard.up("Shift");
+  await colle.keyboard.up("Control");
+  const tableur = (await lit(colle)).modele.CopieTableur;
+  assert.equal(tableur, "3,125");
+  await colle.waitForFunction((t) => navigator.clipboard.readText().then((v) => v === t), {}, tableur);
+  assert.equal(await colle.$eval("#historique", (h) => h.hidden), true);
+  await colle.keyboard.down("Control");
+  await colle.keyboard.press("KeyH");
+  await colle.keyboard.up("Control");
+  const h = await colle.$eval("#historique", (e) => ({ cache: e.hidden, texte: e.textContent }));
+  assert.deepEqual(h, { cache: false, texte: "12,5÷4 = 3,125" });
+  await colle.close();
+  await clics.close();
+});

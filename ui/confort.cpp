@@ -1,0 +1,64 @@
+#include "ui/confort.h"
+
+#include "ui/keyboard.h"
+
+namespace tabrelle::confort {
+
+std::optional<Action> RaccourciConfort(int KeyCode, int Shift) {
+  using namespace clavier;
+  if ((Shift & BitCtrl) == 0 || (Shift & BitAlt) != 0) return std::nullopt;
+  const bool shift = (Shift & BitShift) != 0;
+  switch (KeyCode) {
+    case 187:  // "=" and, with Shift, "+"
+    case 107:  // keypad +
+      return Action::Agrandir;
+    case 54:  // "-" of the main block; with Shift it is the digit 6
+      if (shift) return std::nullopt;
+      return Action::Reduire;
+    case 109:  // keypad -
+      return Action::Reduire;
+    case 48:  // "0" and "à"
+    case 96:  // keypad 0
+      return Action::TailleNormale;
+    case 86:
+      if (shift) return std::nullopt;
+      return Action::Coller;
+    case 67:  // Ctrl+C alone stays the display's copy
+      if (!shift) return std::nullopt;
+      return Action::CopieTableur;
+    case 72:
+      return Action::Historique;
+    case 84:
+      return Action::PremierPlan;
+    default:
+      return std::nullopt;
+  }
+}
+
+double ZoomPermis(double z) {
+  double permis = Zooms[0];
+  for (double pas : Zooms)
+    if (pas <= z) permis = pas;
+  return permis;
+}
+
+double ZoomSuivant(double z, Action action, double maximum) {
+  const double courant = ZoomPermis(z);
+  double suivant = courant;
+  if (action == Action::TailleNormale) return Zooms[0];
+  if (action == Action::Agrandir) {
+    for (double pas : Zooms)
+      if (pas > courant) {
+        suivant = pas;
+        break;
+      }
+    return suivant <= maximum ? suivant : courant;
+  }
+  if (action == Action::Reduire) {
+    for (double pas : Zooms)
+      if (pas < courant) suivant = pas;
+  }
+  return suivant;
+}
+
+}  // namespace tabrelle::confort

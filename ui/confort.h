@@ -1,0 +1,30 @@
+// The window's own shortcuts, around the calculator: zoom, paste, spreadsheet copy, history and
+// always on top. None of them reaches the keyboard table.
+#pragma once
+
+#include <optional>
+
+namespace tabrelle::confort {
+
+enum class Action {
+  Agrandir,       // Ctrl and "+" (main block or keypad) or "="
+  Reduire,        // Ctrl and "-"
+  TailleNormale,  // Ctrl+0
+  Coller,         // Ctrl+V
+  CopieTableur,   // Ctrl+Shift+C
+  Historique,     // Ctrl+H
+  PremierPlan,    // Ctrl+T
+};
+
+// The action of a key with its virtual-key code and modifier bits, as the keyboard table gets
+// them; nothing for any other key. Ctrl with Alt (AltGr) is left to the table.
+std::optional<Action> RaccourciConfort(int KeyCode, int Shift);
+
+// The zoom steps, smallest first.
+inline constexpr double Zooms[] = {1, 1.5, 2, 3, 4};
+// The next step up or down from `z`, never past `maximum`; Ctrl+0 goes back to 1.
+double ZoomSuivant(double z, Action action, double maximum);
+// The largest step at most `z`; 1 when `z` is below every step.
+double ZoomPermis(double z);
+
+}  // namespace tabrelle::confort

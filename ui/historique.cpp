@@ -1,0 +1,97 @@
+#include "ui/historique.h"
+
+#include <string_view>
+
+#include "core/sequence_format.h"
+
+namespace tabrelle {
+
+namespace {
+
+std::u16string_view NomJeton(char16_t t) {
+  switch (t) {
+    case jeton::Division:
+      return u"÷";
+    case jeton::Racine:
+      return u"√";
+    case jeton::Cosinus:
+      return u"cos ";
+    case jeton::Sinus:
+      return u"sin ";
+    case jeton::Tangente:
+      return u"tan ";
+    case jeton::Acos:
+      return u"Acs ";
+    case jeton::Asin:
+      return u"Asn ";
+    case jeton::Atan:
+      return u"Atn ";
+    case jeton::Exposant:
+      return u"×10^";
+    case jeton::Pi:
+      return u"π";
+    case jeton::Ans:
+      return u"Ans";
+    case jeton::RM:
+      return u"RM";
+    case jeton::Min:
+      return u" Min ";
+    case jeton::MPlus:
+      return u" M+ ";
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+Texte CalculLisible(const Texte& sequence) {
+  std::u16string_view s = sequence;
+  if (!s.empty() && s.back() == jeton::Egal) s.remove_suffix(1);
+  Texte t;
+  for (char16_t c : s) {
+    const auto nom = NomJeton(c);
+    if (nom.empty())
+      t += c;
+    else
+      t += nom;
+  }
+  // One blank at most between words, none at the ends.
+  Texte propre;
+  for (char16_t c : t) {
+    if (c == u' ' && (propre.empty() || propre.back() == u' ')) continue;
+    propre += c;
+  }
+  while (!propre.empty() && propre.back() == u' ')
+    propre.pop_back();
+  return propre;
+}
+
+EntreeHistorique EntreeDe(const Calculatrice& c) {
+  Texte valeur;
+  if (c.Erreur) {
+    valeur = c.ChaineMantisse;
+  } else if (c.ModeScientifique()) {
+    valeur = c.LblEcran[1].Caption;
+    if (c.LblEcran[3].Visible && !c.LblEcran[3].Caption.empty())
+      valeur += u"×10^" + c.LblEcran[3].Caption;
+  } else {
+    valeur = c.LblEcran[0].Caption;
+  }
+  // The captions are laid out with blanks of their own.
+  const auto debut = valeur.find_first_not_of(u' ');
+  valeur = debut == Texte::npos ? Texte() : valeur.substr(debut);
+  const bool approche = !c.Erreur && c.Label1[2].Visible;
+  return {CalculLisible(c.Sequence), Texte(approche ? u"≈ " : u"= ") + valeur};
+}
+
+bool Historique::Observe(const Calculatrice& c) {
+  if (c.Sequence == vue_) return false;
+  vue_ = c.Sequence;
+  if (vue_.empty() || vue_.back() != jeton::Egal) return false;
+  entrees_.push_front(EntreeDe(c));
+  if (entrees_.size() > Taille) entrees_.pop_back();
+  return true;
+}
+
+}  // namespace tabrelle

@@ -1,0 +1,157 @@
+#include "ui/indices.h"
+
+#include <array>
+#include <cstddef>
+
+namespace tabrelle {
+
+namespace {
+
+struct Texte2 {
+  std::u16string_view nom, indice;
+};
+
+using enum RaisonRefus;
+
+// One row a reason, in the order of the enumeration.
+constexpr std::array<std::pair<RaisonRefus, Texte2>, 33> Refus{{
+    {Aucune, {u"", u""}},
+    {ClavierVerrouille, {u"clavier bloqué par l'erreur", u""}},
+    {LongueurMaximale,
+     {u"calcul trop long", u"Calcul trop long : ENT pour le terminer, AC pour recommencer"}},
+    {SequenceVide,
+     {u"rien avant cette touche", u"Commencez par un nombre : cette touche en demande un avant"}},
+    {RienACorriger, {u"rien à corriger", u"Rien à corriger : le calcul est vide"}},
+    {ModeConstant,
+     {u"touche refusée en calcul constant",
+      u"Calcul constant (K) : tapez un nombre entier puis ENT, AC pour en sortir"}},
+    {CorrectionConstante,
+     {u"la constante ne se corrige pas",
+      u"La constante ne se corrige pas : AC pour sortir du calcul constant"}},
+    {ConstanteFormee,
+     {u"calcul constant formé",
+      u"Calcul constant (K) : tapez un nombre puis ENT, AC pour en sortir"}},
+    {ConstanteImpossible,
+     {u"calcul constant impossible",
+      u"Opération déjà tapée : le calcul constant ne prend qu'un seul nombre, 5××"}},
+    {ExposantEnCours,
+     {u"puissance de dix en cours",
+      u"Puissance de dix en cours : tapez ses chiffres, puis une opération ou ENT"}},
+    {ExposantComplet,
+     {u"exposant complet", u"L'exposant a au plus deux chiffres : tapez une opération ou ENT"}},
+    {ExposantEnTrop,
+     {u"une seule puissance de dix", u"Une seule puissance de dix (×10^) par nombre"}},
+    {ExposantSansMantisse,
+     {u"puissance de dix sans nombre", u"Tapez d'abord un nombre non nul, puis ×10^ : 3×10^5"}},
+    {DeuxZeros, {u"deux zéros au début", u"Un nombre ne commence pas par deux zéros"}},
+    {VirguleEnTrop, {u"virgule déjà tapée", u"Ce nombre a déjà sa virgule"}},
+    {VirguleSansNombre, {u"virgule sans chiffre", u"Tapez un chiffre avant la virgule : 0,5"}},
+    {VirguleExposant, {u"virgule dans l'exposant", u"L'exposant est un nombre entier"}},
+    {ChiffreApresValeur,
+     {u"nombre collé à une valeur", u"Tapez une opération avant ce nombre : (2+3)×4, pas (2+3)4"}},
+    {FonctionApresValeur,
+     {u"fonction collée à une valeur", u"Tapez une opération avant la fonction : 2×cos 60"}},
+    {FonctionEnAttente,
+     {u"une fonction attend déjà",
+      u"Une fonction attend déjà son nombre : pour en enchaîner deux, ouvrez une parenthèse, "
+      u"√(cos 60)"}},
+    {FonctionSansArgument,
+     {u"la fonction attend son nombre", u"La fonction attend son nombre : tapez-le d'abord"}},
+    {PuissanceSansValeur, {u"puissance sans nombre", u"x² et x³ suivent un nombre : 3x²"}},
+    {NegatifApresProduit,
+     {u"nombre négatif après × ou ÷", u"Nombre négatif : ouvrez une parenthèse, 5×(–3)"}},
+    {OperateurApresOperateur,
+     {u"deux opérations de suite",
+      u"Deux opérations de suite : tapez un nombre entre elles, ou ← pour changer"}},
+    {OperateurApresOuvrante,
+     {u"opération après la parenthèse",
+      u"Tapez un nombre après « ( » ; seul « – » peut l'ouvrir : (–3)"}},
+    {ParenthesesMaximum,
+     {u"15 parenthèses ouvertes", u"15 parenthèses ouvertes au plus : fermez-en une d'abord"}},
+    {OuvranteApresValeur,
+     {u"parenthèse collée à une valeur", u"Tapez une opération avant la parenthèse : 2×(3+4)"}},
+    {FermanteSansOuvrante, {u"aucune parenthèse ouverte", u"Aucune parenthèse n'est ouverte"}},
+    {FermanteIncomplete, {u"parenthèse incomplète", u"Il manque un nombre avant « ) »"}},
+    {ParenthesesOuvertes,
+     {u"parenthèse encore ouverte", u"Fermez d'abord les parenthèses avec « ) », puis ENT"}},
+    {CalculIncomplet, {u"calcul incomplet", u"Calcul incomplet : il manque un nombre avant ENT"}},
+    {MemoireRefusee,
+     {u"mémoire refusée", u"Min et M+ prennent un nombre fini ou un résultat : ENT d'abord"}},
+    {RappelApresValeur,
+     {u"valeur collée à une valeur", u"Tapez une opération avant RM ou Ans : 2×RM"}},
+}};
+
+constexpr bool DansLOrdre() {
+  for (std::size_t i = 0; i < Refus.size(); ++i)
+    if (static_cast<std::size_t>(Refus[i].first) != i) return false;
+  return true;
+}
+static_assert(DansLOrdre(), "one row per reason, in the enumeration's order");
+static_assert(Refus.size() == static_cast<std::size_t>(RappelApresValeur) + 1,
+              "every reason has its row");
+
+const Texte2& Ligne(RaisonRefus r) {
+  const auto i = static_cast<std::size_t>(r);
+  return Refus[i < Refus.size() ? i : 0].second;
+}
+
+struct Message {
+  std::u16string_view texte;
+  ErreurAffichee erreur;
+  std::u16string_view indice;
+};
+
+constexpr std::array<Message, 7> Messages{{
+    {u"Division ??", ErreurAffichee::Division,
+     u"Division par zéro : ← pour corriger, AC pour tout effacer"},
+    {u"racine ??", ErreurAffichee::Racine,
+     u"Pas de racine d'un nombre négatif : ← pour corriger, AC pour tout effacer"},
+    {u"tangente ??", ErreurAffichee::Tangente,
+     u"Pas de tangente de 90° (ni de 270°…) : ← pour corriger, AC pour tout effacer"},
+    {u"angle ??", ErreurAffichee::Angle,
+     u"Acs et Asn prennent un nombre entre –1 et 1 : ← pour corriger, AC pour tout effacer"},
+    {u"Parenthèse ??", ErreurAffichee::Parenthese,
+     u"Parenthèses mal placées : ← pour corriger, AC pour tout effacer"},
+    {u"Affichage ??", ErreurAffichee::Affichage,
+     u"Nombre trop grand ou trop petit pour être affiché : ← pour corriger, AC pour tout "
+     u"effacer"},
+    {u"Affichage ??", ErreurAffichee::AffichageDecimal,
+     u"Plus de huit chiffres : cliquez sur le résultat (E) pour l'écriture scientifique"},
+}};
+
+}  // namespace
+
+ErreurAffichee ErreurMontree(const Calculatrice& c) {
+  if (c.Erreur) {
+    for (const Message& m : Messages)
+      if (m.texte == c.ChaineMantisse || m.texte == c.ChaineDecimale) return m.erreur;
+    return ErreurAffichee::Aucune;
+  }
+  // Without the lock, only the decimal writing can fail to show a value.
+  const Etiquette& decimale = c.LblEcran[0];
+  if (!c.ModeScientifique() && decimale.Visible && decimale.Caption == u"Affichage ??")
+    return ErreurAffichee::AffichageDecimal;
+  return ErreurAffichee::Aucune;
+}
+
+std::u16string_view IndiceRefus(RaisonRefus raison) {
+  return Ligne(raison).indice;
+}
+
+std::u16string_view NomRaison(RaisonRefus raison) {
+  return Ligne(raison).nom;
+}
+
+std::u16string_view IndiceErreur(ErreurAffichee erreur) {
+  for (const Message& m : Messages)
+    if (m.erreur == erreur) return m.indice;
+  return {};
+}
+
+std::u16string_view IndiceCourant(const Calculatrice& c) {
+  if (c.Refus != RaisonRefus::Aucune && c.Refus != RaisonRefus::ClavierVerrouille)
+    return IndiceRefus(c.Refus);
+  return IndiceErreur(ErreurMontree(c));
+}
+
+}  // namespace tabrelle

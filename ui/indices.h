@@ -1,0 +1,35 @@
+// The hints that explain a refused key or an error message, in French. The logic decides which
+// hint stands; every front end only shows it.
+#pragma once
+
+#include <string_view>
+
+#include "core/calculatrice.h"
+
+namespace tabrelle {
+
+// The message the result panel shows, if any.
+enum class ErreurAffichee {
+  Aucune,
+  Division,          // "Division ??"
+  Racine,            // "racine ??"
+  Tangente,          // "tangente ??"
+  Angle,             // "angle ??"
+  Parenthese,        // "Parenthèse ??"
+  Affichage,         // "Affichage ??" that locks the keypad: outside scientific writing
+  AffichageDecimal,  // "Affichage ??" as a decimal text only: scientific writing shows it
+};
+
+ErreurAffichee ErreurMontree(const Calculatrice& c);
+
+// The hint for each reason and each message; empty for Aucune.
+std::u16string_view IndiceRefus(RaisonRefus raison);
+std::u16string_view IndiceErreur(ErreurAffichee erreur);
+// A few words naming the reason, for a screen reader's "Touche refusée : ...".
+std::u16string_view NomRaison(RaisonRefus raison);
+
+// The hint that stands now: the last key's refusal, else the message on the panel; a key
+// pressed under the lock repeats the message's hint. Empty when nothing needs explaining.
+std::u16string_view IndiceCourant(const Calculatrice& c);
+
+}  // namespace tabrelle

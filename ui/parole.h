@@ -1,0 +1,64 @@
+// What a screen reader says of the calculator, in French: the result, the errors, the refused
+// keys, the indicators, the help and the whole calculation. No toolkit: every front end that
+// speaks uses these texts and the rule of when to say them.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "core/raison_refus.h"
+#include "platform/toolkit.h"
+
+namespace tabrelle {
+class Calculatrice;
+}
+
+namespace tabrelle::parole {
+
+inline constexpr std::u16string_view ToucheRefusee = u"Touche refusée";
+inline constexpr std::u16string_view MemoirePleine = u"mémoire";
+inline constexpr std::u16string_view MemoireVide = u"mémoire vide";
+
+// A number as shown ("– 1 234,5", " – 8") read as one number: "moins 1234,5", "moins 8".
+Texte Nombre(std::u16string_view affiche);
+
+// An error text ("Division ??") in words ("Division impossible"); any other text unchanged.
+Texte Message(std::u16string_view affiche);
+
+// "Touche refusée", followed by the reason when there is one:
+// "Touche refusée : nombre négatif après × ou ÷".
+Texte Refus(RaisonRefus raison);
+
+// What the result panel shows: "42", "environ 4,3333333", "3 fois 10 puissance 8".
+Texte Resultat(const Calculatrice& c);
+
+// The help panel's lines, without the rules of dashes and the blanks that align them.
+std::vector<Texte> LignesAide(const Calculatrice& c);
+
+// The whole calculation: "2 plus 3 fois parenthèse 4 moins 1 fermez la parenthèse égale 11".
+Texte Calcul(const Calculatrice& c);
+
+// The key release that asks for the calculation in words: F2, which no row of the keyboard
+// table uses.
+inline constexpr int ToucheLectureCalcul = 113;
+bool DemandeLectureCalcul(int KeyCode, int Shift);
+
+// What is spoken is decided by comparing what the window showed before an event with what it
+// shows after it.
+struct Releve {
+  Texte resultat;
+  bool erreur = false;
+  unsigned clics = 0;
+  int derniereTouche = -1;
+  unsigned refus = 0;
+  bool memoire = false;
+  Texte ecriture;
+  bool aide = false;
+};
+Releve Observe(const Calculatrice& c);
+
+// The texts to say, in order, after the event that took `avant` to `apres`; `c` is the
+// calculator as `apres` observed it.
+std::vector<Texte> Annonces(const Releve& avant, const Releve& apres, const Calculatrice& c);
+
+}  // namespace tabrelle::parole

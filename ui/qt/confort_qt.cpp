@@ -1,0 +1,213 @@
+// Around the calculator: the hint beside the window, the tooltips, the zoom, paste and the
+// spreadsheet copy, the history window and always on top. The rules and the words are the
+// logic's; this file only shows them.
+#include <QApplication>
+#include <QClipboard>
+#include <QFrame>
+#include <QLabel>
+#include <QMimeData>
+#include <QSettings>
+
+#include <algorithm>
+#include <cmath>
+
+#include "ui/collage.h"
+#include "ui/confort.h"
+#include "ui/copie_tableur.h"
+#include "ui/indices.h"
+#include "ui/infobulles.h"
+#include "ui/layout.h"
+#include "ui/qt/annonceur.h"
+#include "ui/qt/fenetre.h"
+#include "ui/qt/historique_qt.h"
+#include "ui/qt/panneau_qt.h"
+#include "ui/qt/touche_qt.h"
+#include "ui/qt/unites.h"
+
+namespace tabrelle::fenetreqt {
+
+namespace d = disposition;
+
+namespace {
+
+const QString CleZoom = QStringLiteral("fenetre/zoom");
+const QString ClePremierPlan = QStringLiteral("fenetre/premierPlan");
+
+}  // namespace
+
+void FenetreTabrelle::ConstruitConfort() {
+  indice_ = new QLabel(this, Qt::ToolTip | Qt::FramelessWindowHint);
+  indice_->setObjectName(QStringLiteral("Indice"));
+  indice_->setWordWrap(true);
+  indice_->setMargin(4);
+  indice_->setFrameStyle(QFrame::Box | QFrame::Plain);
+  indice_->setStyleSheet(
+      QStringLiteral("QLabel { background: #FFFFE1; color: #000000; border: 1px solid #767676; }"));
+  indice_->hide();
+
+  for (int i = 0; i < NombreTouches; ++i)
+    touches_[i]->setToolTip(TexteQt(InfobulleTouche(i)));
+  const QString resultat = TexteQt(InfobulleResultat());
+  panneaux_[0]->setToolTip(resultat);
+  for (QLabel* l : lblEcran_)
+    l->setToolTip(resultat);
+  label1_[2]->setToolTip(resultat);
+  panneaux_[1]->setToolTip(TexteQt(InfobulleCalcul()));
+  label1_[1]->setToolTip(TexteQt(InfobulleMemoire()));
+
+  historiqueVue_ = new FenetreHistorique(this);
+  setAccessibleDescription(TexteQt(DescriptionRaccourcisConfort()));
+
+  QSettings reglages;
+  Zoome(reglages.value(CleZoom, 1.0).toDouble(), false);
+  if (reglages.value(ClePremierPlan, false).toBool()) GardeAuPremierPlan(true);
+}
+
+void FenetreTabrelle::AppliqueConfort() {
+  const Calculatrice& c = calcul_;
+  label1_[0]->setToolTip(TexteQt(InfobulleMode(c.ModeScientifique())));
+
+  if (historique_.Observe(c)) historiqueVue_->Montre(historique_);
+
+  QString texte;
+  if (!indiceCollage_.isEmpty() && c.Sequence == sequenceCollage_ &&
+      c.ToucheRefusees == refusCollage_)
+    texte = indiceCollage_;
+  else
+    indiceCollage_.clear();
+  if (texte.isEmpty()) texte = TexteQt(Texte(IndiceCourant(c)));
+  // A refusal is hinted again even when its words are the same, as the screen reader hears it.
+  const bool nouveauRefus = c.ToucheRefusees != refusAnnonces_;
+  refusAnnonces_ = c.ToucheRefusees;
+  if (texte != indiceMontre_ || (nouveauRefus && !texte.isEmpty())) {
+    indiceMontre_ = texte;
+    if (texte.isEmpty()) {
+      indice_->hide();
+    } else {
+      indice_->setText(texte);
+      indice_->setAccessibleName(texte);
+      PlaceIndice();
+      indice_->show();
+      annonceur_->Annonce(texte);
+    }
+  }
+}
+
+// Beside the window, on the side that has room: the window starts near the right edge.
+void FenetreTabrelle::PlaceIndice() {
+  const int largeur = std::max(160, width());
+  indice_->setFixedWidth(largeur);
+  indice_->adjustSize();
+  const QPoint coin = mapToGlobal(QPoint(0, panneaux_[1]->geometry().top()));
+  int x = coin.x() - largeur - 4;
+  if (x < 0) x = mapToGlobal(QPoint(width() + 4, 0)).x();
+  indice_->move(x, coin.y());
+}
+
+QPoint FenetreTabrelle::PlaceFenetre() const {
+  // The logic places the window at zoom 1; a larger window keeps its right edge there.
+  const auto& f = calcul_.Form1;
+  const int droite = static_cast<int>(std::lround((f.Left + f.ScaleWidth) / d::TwipsParPixel));
+  const int x = std::max(0, droite - Pixels(f.ScaleWidth));
+  return origineEcran_ + QPoint(x, static_cast<int>(std::lround(f.Top / d::TwipsParPixel)));
+}
+
+double FenetreTabrelle::ZoomMaximal() const {
+  const double largeur = calcul_.Screen.Width / d::TwipsParPixel;
+  const double hauteur = calcul_.Screen.Height / d::TwipsParPixel;
+  double maximum = confort::Zooms[0];
+  for (double z : confort::Zooms)
+    if (std::lround(138 * z) <= largeur && std::lround(248 * z) <= hauteur) maximum = z;
+  return maximum;
+}
+
+void FenetreTabrelle::Zoome(double z, bool retenir) {
+  z = std::min(confort::ZoomPermis(z), ZoomMaximal());
+  if (retenir) QSettings().setValue(CleZoom, z);
+  if (z == Zoom() && applique_) return;
+  DefinitZoom(z);
+  Redimensionne();
+}
+
+// Every pixel size again from the twips, at the new zoom.
+void FenetreTabrelle::Redimensionne() {
+  const std::array places{d::PanneauResultat, d::PanneauSequence};
+  for (std::size_t i = 0; i < panneaux_.size(); ++i) {
+    panneaux_[i]->setGeometry(PlacePixels(places[i]));
+    panneaux_[i]->update();
+  }
+  cadre_->setGeometry(PlacePixels(d::CadreClavier));
+  pictFocus_->setGeometry(PlacePixels(d::PictFocus));
+  for (std::size_t i = 0; i < lblEcran_.size(); ++i)
+    lblEcran_[i]->setFont(PoliceEcran(PoliceDe(d::LblEcran[i].Police), *lblEcran_[i]));
+  label1_[0]->setFont(PoliceEcran(PoliceDe(d::LibelleMode.Police), *label1_[0]));
+  label1_[1]->setFont(PoliceEcran(PoliceDe(d::IndicateurMemoire.Police), *label1_[1]));
+  label1_[2]->setFont(PoliceEcran(PoliceDe(d::SigneApproximation.Police), *label1_[2]));
+  lblAutorise_->setFont(PoliceEcran(PoliceDe(d::IndicateurRefus.Police), *lblAutorise_));
+  aide_->setFont(PoliceEcran(PoliceDe(d::PoliceAide), *aide_));
+  for (int i = 0; i < NombreTouches; ++i) {
+    touches_[i]->setFont(PoliceEcran(PoliceDe(d::Touches[i].Police), *touches_[i]));
+    touches_[i]->update();
+  }
+  setFixedSize(PlacePixels(0, 0, calcul_.Form1.ScaleWidth, calcul_.Form1.ScaleHeight).size());
+  // Everything the model places is placed again.
+  if (applique_) {
+    applique_.reset();
+    Applique();
+  }
+}
+
+void FenetreTabrelle::GardeAuPremierPlan(bool oui) {
+  QSettings().setValue(ClePremierPlan, oui);
+  if (oui == AuPremierPlan()) return;
+  const bool visible = isVisible();
+  setWindowFlag(Qt::WindowStaysOnTopHint, oui);
+  // Changing the flags hides a window.
+  if (visible) show();
+}
+
+bool FenetreTabrelle::AuPremierPlan() const {
+  return windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+bool FenetreTabrelle::Confort(const clavierqt::CodeTouche& code) {
+  const auto action = confort::RaccourciConfort(code.KeyCode, code.Shift);
+  if (!action) return false;
+  using confort::Action;
+  switch (*action) {
+    case Action::Agrandir:
+    case Action::Reduire:
+    case Action::TailleNormale:
+      Zoome(confort::ZoomSuivant(Zoom(), *action, ZoomMaximal()));
+      break;
+    case Action::Coller: {
+      const QMimeData* donnees = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+      if (donnees == nullptr || !donnees->hasText()) break;
+      const ResultatCollage r = Colle(calcul_, donnees->text().toStdU16String());
+      indiceCollage_ = TexteQt(IndiceCollage(r, calcul_));
+      sequenceCollage_ = calcul_.Sequence;
+      refusCollage_ = calcul_.ToucheRefusees;
+      Applique();
+      break;
+    }
+    case Action::CopieTableur:
+      QGuiApplication::clipboard()->setText(TexteQt(TexteTableur(calcul_)), QClipboard::Clipboard);
+      break;
+    case Action::Historique:
+      if (historiqueVue_->isVisible()) {
+        historiqueVue_->hide();
+      } else {
+        historiqueVue_->move(mapToGlobal(QPoint(-historiqueVue_->width() - 8, 0)).x() < 0
+                                 ? mapToGlobal(QPoint(width() + 8, 0))
+                                 : mapToGlobal(QPoint(-historiqueVue_->width() - 8, 0)));
+        historiqueVue_->show();
+      }
+      break;
+    case Action::PremierPlan:
+      GardeAuPremierPlan(!AuPremierPlan());
+      break;
+  }
+  return true;
+}
+
+}  // namespace tabrelle::fenetreqt

@@ -1,0 +1,95 @@
+#include "ui/qt/historique_qt.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+#include "ui/layout.h"
+#include "ui/qt/unites.h"
+
+namespace tabrelle::fenetreqt {
+
+namespace d = disposition;
+
+namespace {
+
+constexpr int RoleCalcul = Qt::UserRole;
+constexpr int RoleResultat = Qt::UserRole + 1;
+
+// The calculation in the sequence panel's font, then its result in the result panel's.
+class DessinEntree final : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* p, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    QStyleOptionViewItem o = option;
+    initStyleOption(&o, index);
+    o.text.clear();
+    o.widget->style()->drawControl(QStyle::CE_ItemViewItem, &o, p, o.widget);
+    // The sequence panel draws its tokens in Arial 9.
+    const QFont calcul = PoliceEcran(Police{u"Arial", 9}, *o.widget);
+    const QFont resultat = PoliceEcran(PoliceDe(d::LblEcran[0].Police), *o.widget);
+    const QRect r = option.rect.adjusted(6, 0, -6, 0);
+    p->save();
+    p->setPen(option.palette.color(option.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                         : QPalette::Text));
+    p->setFont(calcul);
+    const QString texteCalcul = index.data(RoleCalcul).toString() + QLatin1Char(' ');
+    p->drawText(r, Qt::AlignVCenter | Qt::AlignLeft, texteCalcul);
+    p->setFont(resultat);
+    const int x = QFontMetrics(calcul).horizontalAdvance(texteCalcul);
+    p->drawText(r.adjusted(x, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                index.data(RoleResultat).toString());
+    p->restore();
+  }
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const QFont resultat = PoliceEcran(PoliceDe(d::LblEcran[0].Police), *option.widget);
+    QSize s = QStyledItemDelegate::sizeHint(option, index);
+    s.setHeight(std::max(s.height(), QFontMetrics(resultat).height() + 6));
+    return s;
+  }
+};
+
+}  // namespace
+
+FenetreHistorique::FenetreHistorique(QWidget* parent) : QListWidget(parent) {
+  setWindowFlags(Qt::Tool);
+  setObjectName(QStringLiteral("Historique"));
+  setWindowTitle(QStringLiteral("Historique — Tabrelle"));
+  setAccessibleName(QStringLiteral("Historique"));
+  setAccessibleDescription(
+      QStringLiteral("Les calculs terminés, le plus récent en haut. Un clic copie la ligne ; "
+                     "Ctrl+C copie la ligne choisie. Ctrl+H ferme."));
+  setItemDelegate(new DessinEntree(this));
+  resize(320, 300);
+  connect(this, &QListWidget::itemClicked, this,
+          [](QListWidgetItem* item) { QGuiApplication::clipboard()->setText(item->text()); });
+}
+
+void FenetreHistorique::Montre(const tabrelle::Historique& h) {
+  clear();
+  for (const EntreeHistorique& e : h.Entrees()) {
+    auto* item = new QListWidgetItem(TexteQt(e.Ligne()), this);
+    item->setData(RoleCalcul, TexteQt(e.Calcul));
+    item->setData(RoleResultat, TexteQt(e.Resultat));
+  }
+}
+
+void FenetreHistorique::CopieSelection() const {
+  if (const QListWidgetItem* item = currentItem())
+    QGuiApplication::clipboard()->setText(item->text());
+}
+
+void FenetreHistorique::keyPressEvent(QKeyEvent* e) {
+  if (e->matches(QKeySequence::Copy)) {
+    CopieSelection();
+    return;
+  }
+  QListWidget::keyPressEvent(e);
+}
+
+}  // namespace tabrelle::fenetreqt

@@ -1,0 +1,190 @@
+#include "web/modele_web.h"
+
+#include <array>
+
+#include "platform/conversions.h"
+#include "ui/historique.h"
+#include "ui/indices.h"
+#include "ui/layout.h"
+#include "web/json_web.h"
+#include "ui/textes_touches.h"
+
+namespace tabrelle::web {
+
+namespace {
+
+namespace d = disposition;
+
+void Place(JsonWeb& j, double left, double top, double width, double height,
+           const d::Rect& origine = {0, 0, 0, 0}) {
+  j.Cle("Left").Valeur(left + origine.Left).Cle("Top").Valeur(top + origine.Top);
+  j.Cle("Width").Valeur(width).Cle("Height").Valeur(height);
+}
+
+void Rect(JsonWeb& j, std::string_view nom, const d::Rect& r) {
+  j.Cle(nom).Objet();
+  Place(j, r.Left, r.Top, r.Width, r.Height);
+  j.FinObjet();
+}
+
+void PoliceJson(JsonWeb& j, const d::PoliceDessin& p) {
+  j.Cle("Font").Objet();
+  j.Cle("Name").Valeur(p.Nom).Cle("Size").Valeur(p.Taille);
+  j.Cle("Bold").Valeur(p.Gras).Cle("Italic").Valeur(p.Italique);
+  j.FinObjet();
+}
+
+void PoliceJson(JsonWeb& j, const Police& p) {
+  j.Cle("Font").Objet();
+  j.Cle("Name").Valeur(p.Nom).Cle("Size").Valeur(p.Taille);
+  j.Cle("Bold").Valeur(p.Gras).Cle("Italic").Valeur(p.Italique);
+  j.FinObjet();
+}
+
+// The labels in drawing order, each with the panel it lies in.
+struct EtiquetteVue {
+  const char* nom;
+  const d::PoliceDessin* police;
+  const d::Rect* origine;
+};
+
+const std::array<EtiquetteVue, 9>& Etiquettes() {
+  static const std::array<EtiquetteVue, 9> e{{
+      {"LblEcran_0", &d::LblEcran[0].Police, &d::PanneauResultat},
+      {"LblEcran_1", &d::LblEcran[1].Police, &d::PanneauResultat},
+      {"LblEcran_2", &d::LblEcran[2].Police, &d::PanneauResultat},
+      {"LblEcran_3", &d::LblEcran[3].Police, &d::PanneauResultat},
+      {"Label1_0", &d::LibelleMode.Police, &d::PanneauSequence},
+      {"Label1_1", &d::IndicateurMemoire.Police, &d::PanneauSequence},
+      {"Label1_2", &d::SigneApproximation.Police, &d::PanneauResultat},
+      {"LblAutorise", &d::IndicateurRefus.Police, &d::PanneauSequence},
+      {"Aide", &d::PoliceAide, nullptr},
+  }};
+  return e;
+}
+
+std::array<const Etiquette*, 9> EtiquettesDe(const Calculatrice& c) {
+  return {&c.LblEcran[0], &c.LblEcran[1], &c.LblEcran[2], &c.LblEcran[3], &c.Label1[0],
+          &c.Label1[1],   &c.Label1[2],   &c.LblAutorise, &c.Aide};
+}
+
+std::u16string_view NomEtiquette(std::size_t i) {
+  static constexpr std::array<std::u16string_view, 9> noms = {
+      u"", u"", u"", u"", u"Écriture", u"Mémoire", u"Valeur approchée", u"Touche refusée", u"Aide"};
+  return noms[i];
+}
+
+}  // namespace
+
+std::string DispositionJson() {
+  JsonWeb j;
+  j.Objet();
+  j.Cle("Width").Valeur(d::LargeurInterieure).Cle("Height").Valeur(d::HauteurInterieure);
+  j.Cle("TwipsParPixel").Valeur(d::TwipsParPixel);
+  j.Cle("FondFenetre").Valeur(d::FondFenetre).Cle("FondPanneau").Valeur(d::FondPanneau);
+  j.Cle("FondTouche").Valeur(d::FondTouche);
+  j.Cle("Picture1").Tableau();
+  for (const d::Rect& r : {d::PanneauResultat, d::PanneauSequence}) {
+    j.Objet();
+    Place(j, r.Left, r.Top, r.Width, r.Height);
+    j.FinObjet();
+  }
+  j.FinTableau();
+  Rect(j, "Frame1", d::CadreClavier);
+  j.Cle("Etiquettes").Tableau();
+  for (std::size_t i = 0; i < Etiquettes().size(); ++i) {
+    const EtiquetteVue& e = Etiquettes()[i];
+    j.Objet().Cle("Name").Valeur(e.nom).Cle("Label").Valeur(NomEtiquette(i));
+    PoliceJson(j, *e.police);
+    j.FinObjet();
+  }
+  j.FinTableau();
+  j.Cle("Touche").Tableau();
+  for (int i = 0; i < NombreTouches; ++i) {
+    j.Objet();
+    j.Cle("Label").Valeur(NomTouche(i));
+    PoliceJson(j, d::Touches[static_cast<std::size_t>(i)].Police);
+    j.FinObjet();
+  }
+  j.FinTableau();
+  j.FinObjet();
+  return std::move(j).Resultat();
+}
+
+std::string ModeleJson(const Calculatrice& c, const Extras& x) {
+  JsonWeb j;
+  j.Objet();
+  j.Cle("Etiquettes").Tableau();
+  const auto etiquettes = EtiquettesDe(c);
+  for (std::size_t i = 0; i < etiquettes.size(); ++i) {
+    const Etiquette& e = *etiquettes[i];
+    const d::Rect* origine = Etiquettes()[i].origine;
+    j.Objet();
+    j.Cle("Caption").Valeur(e.Caption).Cle("Visible").Valeur(e.Visible);
+    j.Cle("Alignment").Valeur(e.Alignment).Cle("ForeColor").Valeur(e.ForeColor);
+    Place(j, e.Left, e.Top, e.Width, e.Height, origine ? *origine : d::Rect{0, 0, 0, 0});
+    j.FinObjet();
+  }
+  j.FinTableau();
+  j.Cle("Touche").Tableau();
+  for (std::size_t i = 0; i < c.Touche.size(); ++i) {
+    const Bouton& b = c.Touche[i];
+    j.Objet();
+    j.Cle("Caption").Valeur(b.Caption).Cle("Visible").Valeur(b.Visible);
+    // The scroll keys lie in the window, the others in the keypad's frame.
+    Place(j, b.Left, b.Top, b.Width, b.Height, i < 34 ? d::CadreClavier : d::Rect{0, 0, 0, 0});
+    j.FinObjet();
+  }
+  j.FinTableau();
+  j.Cle("Picture1").Tableau();
+  for (const Panneau& p : c.Picture1) {
+    j.Objet().Cle("Visible").Valeur(p.Visible).Cle("Dessin").Tableau();
+    for (const Impression& i : p.Dessin) {
+      j.Objet().Cle("Text").Valeur(i.Text);
+      PoliceJson(j, i.Font);
+      j.Cle("ForeColor").Valeur(i.ForeColor);
+      j.Cle("CurrentX").Valeur(i.CurrentX).Cle("CurrentY").Valeur(i.CurrentY);
+      j.FinObjet();
+    }
+    j.FinTableau().FinObjet();
+  }
+  j.FinTableau();
+  j.Cle("Frame1").Objet().Cle("Visible").Valeur(c.Frame1.Visible).FinObjet();
+  j.Cle("Sequence").Valeur(c.Sequence);
+  j.Cle("DebutAffichage").Valeur(c.DebutAffichage);
+  j.Cle("Valeur").Valeur(ValeurAffichee(c));
+  j.Cle("Clipboard");
+  if (c.Clipboard.Contenu)
+    j.Valeur(*c.Clipboard.Contenu);
+  else
+    j.Brut("null");
+  j.Cle("ClipboardWrites").Valeur(static_cast<std::uint32_t>(c.Clipboard.Ecritures));
+  j.Cle("ToucheRefusees").Valeur(static_cast<std::uint32_t>(c.ToucheRefusees));
+  j.Cle("Raison").Valeur(NomRaison(c.Refus));
+  j.Cle("Indice").Valeur(x.indiceCollage.empty() ? Texte(IndiceCourant(c)) : x.indiceCollage);
+  j.Cle("CopieTableur").Valeur(x.copieTableur);
+  j.Cle("CopiesTableur").Valeur(static_cast<std::uint32_t>(x.copiesTableur));
+  j.Cle("HistoriqueVisible").Valeur(x.historiqueVisible);
+  j.Cle("Historique").Tableau();
+  if (x.historique)
+    for (const EntreeHistorique& e : x.historique->Entrees())
+      j.Valeur(e.Ligne());
+  j.FinTableau();
+  j.FinObjet();
+  return std::move(j).Resultat();
+}
+
+Texte ValeurAffichee(const Calculatrice& c) {
+  Texte t;
+  auto ajoute = [&](const Etiquette& e) {
+    if (!e.Visible) return;
+    if (!t.empty()) t += u' ';
+    t += Trim(e.Caption);
+  };
+  ajoute(c.Label1[2]);
+  for (const Etiquette& e : c.LblEcran)
+    ajoute(e);
+  return t;
+}
+
+}  // namespace tabrelle::web

@@ -1,0 +1,27 @@
+// What the page draws, as JSON: the layout once, then the model of the controls after every
+// event. Places are in twips of the window's inner area.
+#pragma once
+
+#include <string>
+
+#include "core/calculatrice.h"
+#include "ui/historique.h"
+
+namespace tabrelle::web {
+
+// What the page shows beside the calculator: the history, a paste's hint, the spreadsheet copy.
+struct Extras {
+  const Historique* historique = nullptr;
+  bool historiqueVisible = false;
+  Texte indiceCollage;
+  Texte copieTableur;
+  unsigned copiesTableur = 0;
+};
+
+std::string DispositionJson();
+std::string ModeleJson(const Calculatrice& calc, const Extras& extras = {});
+
+// What the result panel shows, as one line for a screen reader (as the window announces it).
+Texte ValeurAffichee(const Calculatrice& calc);
+
+}  // namespace tabrelle::web

@@ -1,0 +1,154 @@
+// The page's way into the logic: plain C functions taking and returning UTF-8 strings. Each
+// event returns the model of the controls as JSON, which the page paints.
+#include <emscripten.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "core/calculatrice.h"
+#include "platform/clavier_azerty.h"
+#include "platform/conversions.h"
+#include "runner/commands.h"
+#include "ui/collage.h"
+#include "ui/confort.h"
+#include "ui/copie_tableur.h"
+#include "ui/evenement.h"
+#include "ui/historique.h"
+#include "web/clavier_web.h"
+#include "web/json_web.h"
+#include "web/mesure_web.h"
+#include "web/modele_web.h"
+
+namespace {
+
+using namespace tabrelle;
+
+// The runner's screen, also the page's: the window's placement does not depend on the page.
+constexpr EcranSysteme Ecran{15360, 11520};
+
+web::MesureCanvas& Mesure() {
+  static web::MesureCanvas mesure;
+  return mesure;
+}
+
+std::unique_ptr<Calculatrice>& Calcul() {
+  static std::unique_ptr<Calculatrice> calcul;
+  return calcul;
+}
+
+// What the page keeps around the calculator, as the window does.
+struct Autour {
+  Historique historique;
+  Texte indiceCollage;
+  Texte copieTableur;  // the text of the last Ctrl+Shift+C
+  unsigned copiesTableur = 0;
+  bool historiqueVisible = false;
+};
+
+Autour& Page() {
+  static Autour page;
+  return page;
+}
+
+// The last answer stays alive until the next call, for the page to copy it.
+const char* Rend(std::string texte) {
+  static std::string dernier;
+  dernier = std::move(texte);
+  return dernier.c_str();
+}
+
+const char* Modele() {
+  Autour& a = Page();
+  a.historique.Observe(*Calcul());
+  web::Extras e{&a.historique, a.historiqueVisible, a.indiceCollage, a.copieTableur,
+                a.copiesTableur};
+  return Rend(web::ModeleJson(*Calcul(), e));
+}
+
+const char* Applique(const Evenement& e) {
+  Page().indiceCollage.clear();
+  Traite(*Calcul(), e);
+  return Modele();
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* tabrelle_disposition() {
+  return Rend(web::DispositionJson());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tabrelle_demarre() {
+  Calcul() = std::make_unique<Calculatrice>(Mesure(), Ecran);
+  Page() = Autour{};
+  Calcul()->Form_Load();
+  return Modele();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tabrelle_touche(int index) {
+  return Applique(ClicTouche{index});
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tabrelle_label(int index) {
+  return Applique(ClicLabel1{index});
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tabrelle_picture(int index) {
+  return Applique(ClicPicture1{index});
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tabrelle_aide() {
+  return Applique(ClicAide{});
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tabrelle_keyup(int code, int shift) {
+  // The window's own shortcuts never reach the keyboard table; those a page has are done here,
+  // the paste by the page's paste event.
+  if (const auto action = confort::RaccourciConfort(code, shift)) {
+    if (*action == confort::Action::CopieTableur) {
+      Page().copieTableur = TexteTableur(*Calcul());
+      ++Page().copiesTableur;
+    } else if (*action == confort::Action::Historique) {
+      Page().historiqueVisible = !Page().historiqueVisible;
+    }
+    return Modele();
+  }
+  return Applique(RelacheClavier{code, shift});
+}
+
+// The text of a paste, typed as keys up to the first one refused.
+EMSCRIPTEN_KEEPALIVE const char* tabrelle_colle(const char* texte) {
+  const ResultatCollage r = Colle(*Calcul(), DepuisUtf8(texte));
+  Page().indiceCollage = IndiceCollage(r, *Calcul());
+  return Modele();
+}
+
+// "KeyCode Shift Page" for a browser key (KeyboardEvent.key and .code, the modifier bits);
+// Page is 1 when the key is the calculator's rather than the browser's: every key without
+// Ctrl, and the shortcuts with Ctrl that the page has besides the copy and the paste.
+EMSCRIPTEN_KEEPALIVE const char* tabrelle_traduit(const char* cle, const char* code, int bits) {
+  const CodeTouche c = web::TraduitWeb(cle, code, bits);
+  const auto action = confort::RaccourciConfort(c.KeyCode, c.Shift);
+  const bool page = (bits & BitCtrl) == 0 || c.KeyCode == CodeToucheNommee(ToucheNommee::F1) ||
+                    action == confort::Action::CopieTableur ||
+                    action == confort::Action::Historique;
+  return Rend(std::to_string(c.KeyCode) + ' ' + std::to_string(c.Shift) + (page ? " 1" : " 0"));
+}
+
+// The runner on a calculator of its own: {stdout, stderr, status}.
+EMSCRIPTEN_KEEPALIVE const char* tabrelle_run(const char* script) {
+  Calculatrice calc(Mesure(), Ecran);
+  calc.Form_Load();
+  std::istringstream entree{std::string(script)};
+  std::ostringstream sortie, erreurs;
+  const int statut = ExecuteScript(calc, entree, sortie, erreurs);
+  web::JsonWeb j;
+  j.Objet().Cle("stdout").Valeur(std::string_view(sortie.str()));
+  j.Cle("stderr").Valeur(std::string_view(erreurs.str())).Cle("status").Valeur(statut);
+  j.FinObjet();
+  return Rend(std::move(j).Resultat());
+}
+
+}  // extern "C"
