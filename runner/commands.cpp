@@ -1,6 +1,7 @@
 #include "runner/commands.h"
 
 #include <charconv>
+#include <ostream>
 #include <vector>
 
 #include "platform/conversions.h"
@@ -149,6 +150,12 @@ void ExecuteCommande(Calculatrice& calc, const Commande& commande, std::string& 
     dump = EtatJson(calc);
     dump += '\n';
   }
+}
+
+void ExecuteCommande(Calculatrice& calc, const Commande& commande, std::ostream& dump) {
+  std::string ligne;
+  ExecuteCommande(calc, commande, ligne);
+  dump << ligne;
 }
 
 std::string CiteLigne(std::string_view ligne) {

@@ -25,6 +25,8 @@ bool AnalyseLigne(std::string_view ligne, Commande& commande, std::string& raiso
 
 // Runs one command; a dump sets `dump` to its JSON line, newline included.
 void ExecuteCommande(Calculatrice& calc, const Commande& commande, std::string& dump);
+// The same, a dump written to `dump`.
+void ExecuteCommande(Calculatrice& calc, const Commande& commande, std::ostream& dump);
 
 // The bad line as an error quotes it: blanks at both ends dropped, at most 80 characters,
 // "..." after a longer one, and every byte that is not part of a printable UTF-8 character

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <csignal>
 #include <cstdlib>
+#include <iostream>
 #include <string>
 
 #include "core/calculatrice.h"
