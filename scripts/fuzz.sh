@@ -54,7 +54,14 @@ signale() {  # signale NOM STATUT DOSSIER_DES_TROUVAILLES
   fi
 }
 
-# Replays the seeds, then fuzzes a fixed number of runs from seed 1 in a fresh folder.
+# The same addresses from one run to the next: libFuzzer learns from the values of the
+# comparisons, pointers among them, so with a random layout the same seed takes another road.
+sans_aslr() {
+  if setarch -R true 2>/dev/null; then setarch -R "$@"; else "$@"; fi
+}
+
+# Replays the seeds, then fuzzes a fixed number of runs from seed 1 in a fresh folder; the
+# corpus folder is not read again during the runs (-reload=0), which would depend on time.
 rejoue() {  # rejoue NOM
   local nom=$1 exe="$DOSSIER/fuzz/tabrelle_fuzz_$1" travail="$DOSSIER/ci-$1"
   rm -rf "$travail"
@@ -62,8 +69,8 @@ rejoue() {  # rejoue NOM
   echo "== tabrelle_fuzz_$nom: the seed corpus, then ${RUNS_CI[$nom]} runs from seed 1"
   local statut=0 debut=$SECONDS
   # libFuzzer runs every input of the corpus folders first, then the runs.
-  "$exe" -seed=1 -runs="${RUNS_CI[$nom]}" -max_len="${MAX_LEN[$nom]}" -timeout=20 \
-    -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$travail/artifacts/" \
+  sans_aslr "$exe" -seed=1 -runs="${RUNS_CI[$nom]}" -reload=0 -max_len="${MAX_LEN[$nom]}" \
+    -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$travail/artifacts/" \
     "$travail/corpus" "$TOP/fuzz/corpus/$nom" >"$travail/runs.log" 2>&1 || statut=$?
   echo "   $(grep -Eo 'cov: [0-9]+ ft: [0-9]+ corp: [0-9]+/[0-9]+[a-zA-Z]*' "$travail"/*.log |
     tail -1); $((SECONDS - debut)) s (cov = edges, ft = features)"
