@@ -246,7 +246,7 @@ TEST(Infobulles, NameAndShortcutFromTheKeyboardTable) {
       {26, "2 (2)"},
       {32, "×10^ — puissance de dix (X, en écriture scientifique)"},
       {18, "( — ouvrir une parenthèse (()"},
-      {5, "√ — racine carrée (Page suiv.)"},
+      {5, "√ — racine carrée (Page Down)"},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.index);
@@ -256,6 +256,28 @@ TEST(Infobulles, NameAndShortcutFromTheKeyboardTable) {
             "Écriture décimale — cliquer pour l'écriture scientifique (E)");
   for (int i = 0; i < NombreTouches; ++i)
     EXPECT_FALSE(InfobulleTouche(i).empty()) << i;
+}
+
+// A key is named alike on its tooltip and in its accessible description.
+TEST(Infobulles, NameTheShortcutsAsTheDescriptionsDo) {
+  const std::string debut = "Touche ";
+  int decrites = 0;
+  for (int i = 0; i < NombreTouches; ++i) {
+    SCOPED_TRACE(i);
+    const std::string decrit = clavier::RaccourciDecrit(i);
+    if (decrit.empty()) continue;
+    ++decrites;
+    ASSERT_EQ(decrit.rfind(debut, 0), 0u);
+    const std::string bulle = VersUtf8(RaccourcisTouche(i));
+    std::string reste = decrit.substr(debut.size());
+    while (!reste.empty()) {
+      const auto ou = reste.find(" ou ");
+      const std::string nom = reste.substr(0, ou);
+      reste = ou == std::string::npos ? "" : reste.substr(ou + 4);
+      EXPECT_NE(bulle.find(nom), std::string::npos) << nom << " not in " << bulle;
+    }
+  }
+  EXPECT_GT(decrites, 0);
 }
 
 }  // namespace
