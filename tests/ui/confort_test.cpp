@@ -71,6 +71,22 @@ TEST(RaccourciConfort, ZoomStepsStopAtTheEndsAndAtTheScreen) {
   EXPECT_EQ(confort::ZoomPermis(0.5), 1);
 }
 
+// The window is 138 × 248 pixels at zoom 1; a step fits when its rounded size does.
+TEST(RaccourciConfort, TheLargestZoomThatFitsTheScreen) {
+  Banc b;
+  const struct {
+    double largeur, hauteur;  // pixels
+    double zoom;
+  } cas[] = {
+      {1920, 1080, 4}, {1024, 768, 3}, {1024, 744, 3}, {1024, 743, 2}, {800, 600, 2},
+      {413, 1080, 2},  {414, 1080, 3}, {300, 300, 1},  {100, 100, 1},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(Message() << c.largeur << "x" << c.hauteur);
+    EXPECT_EQ(confort::ZoomMaximal(b.c.Form1, {c.largeur * 15, c.hauteur * 15}), c.zoom);
+  }
+}
+
 struct CasCollage {
   const char* texte;
   ResultatCollage::Issue issue;
