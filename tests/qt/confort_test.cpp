@@ -185,6 +185,7 @@ TEST_F(Confort, HistoryWindowNewestFirstAndAClickCopies) {
   FenetreHistorique* h = p.fenetre.Historique();
   Raccourci(p.fenetre, Qt::Key_H, QStringLiteral("\x08"), Qt::ControlModifier);
   ASSERT_TRUE(h->isVisible());
+  EXPECT_LE(h->geometry().right(), p.fenetre.geometry().left()) << "beside the window";
   EXPECT_EQ(h->windowTitle(), QStringLiteral("Historique — Tabrelle"));
   ASSERT_EQ(h->count(), 2);
   EXPECT_EQ(h->item(0)->text(), QStringLiteral("1÷4 = 0,25"));

@@ -93,15 +93,17 @@ void FenetreTabrelle::AppliqueConfort() {
   }
 }
 
-// Beside the window, on the side that has room: the window starts near the right edge.
+// On the left while the screen has room there, as the window starts near its right edge.
+QPoint FenetreTabrelle::ACote(int largeur, int ecart, int y) const {
+  const QPoint gauche = mapToGlobal(QPoint(-largeur - ecart, y));
+  return gauche.x() >= 0 ? gauche : mapToGlobal(QPoint(width() + ecart, y));
+}
+
 void FenetreTabrelle::PlaceIndice() {
   const int largeur = std::max(160, width());
   indice_->setFixedWidth(largeur);
   indice_->adjustSize();
-  const QPoint coin = mapToGlobal(QPoint(0, panneaux_[1]->geometry().top()));
-  int x = coin.x() - largeur - 4;
-  if (x < 0) x = mapToGlobal(QPoint(width() + 4, 0)).x();
-  indice_->move(x, coin.y());
+  indice_->move(ACote(largeur, 4, panneaux_[1]->geometry().top()));
 }
 
 QPoint FenetreTabrelle::PlaceFenetre() const {
@@ -192,9 +194,7 @@ bool FenetreTabrelle::Confort(const clavierqt::CodeTouche& code) {
       if (historiqueVue_->isVisible()) {
         historiqueVue_->hide();
       } else {
-        historiqueVue_->move(mapToGlobal(QPoint(-historiqueVue_->width() - 8, 0)).x() < 0
-                                 ? mapToGlobal(QPoint(width() + 8, 0))
-                                 : mapToGlobal(QPoint(-historiqueVue_->width() - 8, 0)));
+        historiqueVue_->move(ACote(historiqueVue_->width(), 8, 0));
         historiqueVue_->show();
       }
       break;

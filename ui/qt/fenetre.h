@@ -89,6 +89,8 @@ class FenetreTabrelle final : public QWidget {
   // The hint beside the window, the tooltips and the history, after every event.
   void AppliqueConfort();
   void PlaceIndice();
+  // Where a frame `largeur` wide goes beside the window, `ecart` away, `y` below its top.
+  QPoint ACote(int largeur, int ecart, int y) const;
   void Redimensionne();
   QPoint PlaceFenetre() const;
 
