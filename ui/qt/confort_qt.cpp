@@ -69,28 +69,18 @@ void FenetreTabrelle::AppliqueConfort() {
 
   if (historique_.Observe(c)) historiqueVue_->Montre(historique_);
 
-  QString texte;
-  if (!indiceCollage_.isEmpty() && c.Sequence == sequenceCollage_ &&
-      c.ToucheRefusees == refusCollage_)
-    texte = indiceCollage_;
-  else
-    indiceCollage_.clear();
-  if (texte.isEmpty()) texte = TexteQt(Texte(IndiceCourant(c)));
-  // A refusal is hinted again even when its words are the same, as the screen reader hears it.
-  const bool nouveauRefus = c.ToucheRefusees != refusAnnonces_;
-  refusAnnonces_ = c.ToucheRefusees;
-  if (texte != indiceMontre_ || (nouveauRefus && !texte.isEmpty())) {
-    indiceMontre_ = texte;
-    if (texte.isEmpty()) {
-      indice_->hide();
-    } else {
-      indice_->setText(texte);
-      indice_->setAccessibleName(texte);
-      PlaceIndice();
-      indice_->show();
-      annonceur_->Annonce(texte);
-    }
+  const std::optional<Texte> indice = suiviIndice_.Apres(c);
+  if (!indice) return;
+  if (indice->empty()) {
+    indice_->hide();
+    return;
   }
+  const QString texte = TexteQt(*indice);
+  indice_->setText(texte);
+  indice_->setAccessibleName(texte);
+  PlaceIndice();
+  indice_->show();
+  annonceur_->Annonce(texte);
 }
 
 // On the left while the screen has room there, as the window starts near its right edge.
@@ -181,9 +171,7 @@ bool FenetreTabrelle::Confort(const clavierqt::CodeTouche& code) {
       const QMimeData* donnees = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
       if (donnees == nullptr || !donnees->hasText()) break;
       const ResultatCollage r = Colle(calcul_, donnees->text().toStdU16String());
-      indiceCollage_ = TexteQt(IndiceCollage(r, calcul_));
-      sequenceCollage_ = calcul_.Sequence;
-      refusCollage_ = calcul_.ToucheRefusees;
+      suiviIndice_.NoteCollage(IndiceCollage(r, calcul_), calcul_);
       Applique();
       break;
     }
