@@ -1,22 +1,36 @@
 #include "bench/key_mix.h"
 
 #include <array>
+#include <string_view>
 
+#include "tests/support/alphabet_touches.h"
 #include "ui/evenement.h"
 
 namespace tabrelle::banc {
 
+namespace {
+
+// 12,5+(3×4²–√9)/cos30×π+7³–sin(45)+, in the keys' shared alphabet.
+constexpr std::u16string_view Bloc = u"12,5+(3×4²–√9)/c30×p+7³–s(45)+";
+
+constexpr std::array<int, Bloc.size()> Touches(std::u16string_view texte) {
+  std::array<int, Bloc.size()> touches{};
+  for (std::size_t i = 0; i < texte.size(); ++i)
+    touches[i] = test::IndexTouche(texte[i]);
+  return touches;
+}
+
+constexpr auto Indices = Touches(Bloc);
+static_assert([] {
+  for (int t : Indices)
+    if (t < 0) return false;
+  return true;
+}());
+
+}  // namespace
+
 std::span<const int> BlocRealiste() {
-  using namespace touche;
-  // 12,5+(3×4²–√9)/cos30×π+7³–sin(45)+
-  static const std::array<int, 30> bloc = {
-      Chiffre(1),   Chiffre(2), Virgule,        Chiffre(5),     Addition,
-      Ouvrante,     Chiffre(3), Multiplication, Chiffre(4),     Carre,
-      Soustraction, Racine,     Chiffre(9),     Fermante,       Division,
-      Cosinus,      Chiffre(3), Chiffre(0),     Multiplication, Pi,
-      Addition,     Chiffre(7), Cube,           Soustraction,   Sinus,
-      Ouvrante,     Chiffre(4), Chiffre(5),     Fermante,       Addition};
-  return bloc;
+  return Indices;
 }
 
 std::optional<std::size_t> TapeJusqua(Calculatrice& calc, std::size_t longueur) {

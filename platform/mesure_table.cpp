@@ -17,11 +17,12 @@ enum Script : std::size_t { Commun, Latin, Grec, Autre };
 
 Script ScriptDe(char16_t c) {
   if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == 0xAA || c == 0xBA) return Latin;
-  if (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) return Latin;
+  if (c >= 0xC0 && c <= 0x2AF && c != 0xD7 && c != 0xF7) return Latin;
+  if (c >= 0x1E00 && c <= 0x1EFF) return Latin;
   if (c >= 0x370 && c <= 0x3FF && c != 0x37E && c != 0x385 && c != 0x387) return Grec;
   if (c >= 0x1F00 && c <= 0x1FFF) return Grec;
-  if (c >= 0x1E00 && c <= 0x1EFF) return Latin;
-  if (c < 0x2B0 || (c >= 0x2000 && c <= 0x2BFF)) return Commun;
+  // Signs, punctuation, modifiers and combining marks go with the script around them.
+  if (c < 0x370 || (c >= 0x2000 && c <= 0x2BFF) || (c >= 0xFE00 && c <= 0xFE2F)) return Commun;
   return Autre;
 }
 
@@ -54,12 +55,15 @@ int MesureTable::TaillePixels(double points) {
 }
 
 const FacePolice* MesureTable::Face(const Police& police) const {
-  const std::u16string_view famille = FamilleReelle(police.Nom);
+  return Face(FamilleReelle(police.Nom), police.Gras, police.Italique);
+}
+
+const FacePolice* MesureTable::Face(std::u16string_view famille, bool gras, bool italique) const {
   const FacePolice* regulier = nullptr;
   for (const FacePolice& f : faces_) {
     if (f.Famille != famille) continue;
-    if (f.Gras == police.Gras && f.Italique == police.Italique) return &f;
-    if (f.Gras == police.Gras && !f.Italique) regulier = &f;
+    if (f.Gras == gras && f.Italique == italique) return &f;
+    if (f.Gras == gras && !f.Italique) regulier = &f;
     if (!regulier && !f.Gras && !f.Italique) regulier = &f;
   }
   return regulier;
@@ -158,8 +162,7 @@ double MesureTable::Largeur(const Police& police, const Texte& texte) const {
   const int pixels = TaillePixels(police.Taille);
   const FaceALaTaille principale(*face, pixels);
   // Characters the face lacks come from DejaVu Sans, as fontconfig falls back on Debian.
-  const FacePolice* secours =
-      Face(Police{Texte(u"DejaVu Sans"), police.Taille, police.Gras, police.Italique});
+  const FacePolice* secours = Face(u"DejaVu Sans", police.Gras, police.Italique);
   if (secours == face) secours = nullptr;
   const std::optional<FaceALaTaille> remplacante =
       secours ? std::optional<FaceALaTaille>(std::in_place, *secours, pixels) : std::nullopt;

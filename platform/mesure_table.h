@@ -70,6 +70,8 @@ class MesureTable final : public MesureTexte {
   static int TaillePixels(double points);
 
  private:
+  const FacePolice* Face(std::u16string_view famille, bool gras, bool italique) const;
+
   std::span<const FacePolice> faces_;
 };
 

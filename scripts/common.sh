@@ -25,7 +25,8 @@ command -v npm >/dev/null || PAQUETS_WEB+=(npm)
 # The width tables and the web fonts, generated from the font files.
 PAQUETS_POLICES=(python3 python3-fonttools python3-brotli fontconfig)
 # What the screen reader tests need: Orca and the accessibility bus, read from python.
-PAQUETS_A11Y=(orca speech-dispatcher at-spi2-core python3-gi gir1.2-atspi-2.0 dbus-bin)
+PAQUETS_A11Y=(orca speech-dispatcher at-spi2-core python3-gi gir1.2-atspi-2.0 dbus-bin
+  dbus-daemon dbus-session-bus-common)
 
 en_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

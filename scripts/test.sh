@@ -15,9 +15,9 @@ echo "== Build and tests"
 teste_preset default
 
 echo "== The web edition in headless Chromium"
-installe_paquets "${PAQUETS_WEB[@]}"
-"$TOP/scripts/web.sh" build
-(cd "$TOP/tests/web" && npm ci --no-audit --no-fund --loglevel=error && node --test page.test.mjs)
+installe_paquets "${PAQUETS_WEB[@]}" "${PAQUETS_POLICES[@]}"
+TABRELLE_WERROR=ON "$TOP/scripts/web.sh" build
+(cd "$TOP/tests/web" && npm ci --no-audit --no-fund --loglevel=error && node --test page.test.mjs differentiel.test.mjs)
 
 echo "== Build and tests with AddressSanitizer and UndefinedBehaviorSanitizer"
 teste_preset asan

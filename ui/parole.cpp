@@ -4,6 +4,8 @@
 
 #include "core/calculatrice.h"
 #include "core/sequence_format.h"
+#include "core/touches.h"
+#include "platform/clavier_azerty.h"
 #include "ui/indices.h"
 
 namespace tabrelle::parole {
@@ -12,7 +14,6 @@ namespace {
 
 constexpr char16_t TiretSigne = u'–';  // the minus sign of the display texts
 constexpr std::u16string_view FinErreur = u"??";
-constexpr int ToucheEntree = 33;
 
 bool Blanc(char16_t c) {
   return c == u' ' || c == u'\t';
@@ -188,7 +189,7 @@ Texte Calcul(const Calculatrice& c) {
 }
 
 bool DemandeLectureCalcul(int KeyCode, int Shift) {
-  return KeyCode == ToucheLectureCalcul && Shift == 0;
+  return KeyCode == CodeToucheNommee(ToucheNommee::F2) && Shift == 0;
 }
 
 Releve Observe(const Calculatrice& c) {
@@ -209,7 +210,7 @@ std::vector<Texte> Annonces(const Releve& avant, const Releve& apres, const Calc
   // ENT is answered even when the value stays, and a key the error lock stops repeats the
   // error.
   if (apres.resultat != avant.resultat || avant.aide ||
-      (clic && (apres.derniereTouche == ToucheEntree || (avant.erreur && apres.erreur))))
+      (clic && (apres.derniereTouche == touche::Egal || (avant.erreur && apres.erreur))))
     a.push_back(apres.resultat);
   if (apres.memoire != avant.memoire) a.emplace_back(apres.memoire ? MemoirePleine : MemoireVide);
   return a;

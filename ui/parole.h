@@ -38,9 +38,8 @@ std::vector<Texte> LignesAide(const Calculatrice& c);
 // The whole calculation: "2 plus 3 fois parenthèse 4 moins 1 fermez la parenthèse égale 11".
 Texte Calcul(const Calculatrice& c);
 
-// The key release that asks for the calculation in words: F2, which no row of the keyboard
-// table uses.
-inline constexpr int ToucheLectureCalcul = 113;
+// The key release that asks for the calculation in words: F2 alone, which no row of the
+// keyboard table uses.
 bool DemandeLectureCalcul(int KeyCode, int Shift);
 
 // What is spoken is decided by comparing what the window showed before an event with what it

@@ -3,11 +3,12 @@
 #include <array>
 
 #include "platform/conversions.h"
+#include "platform/familles.h"
 #include "ui/historique.h"
 #include "ui/indices.h"
 #include "ui/layout.h"
-#include "web/json_web.h"
 #include "ui/textes_touches.h"
+#include "web/json_web.h"
 
 namespace tabrelle::web {
 
@@ -27,16 +28,19 @@ void Rect(JsonWeb& j, std::string_view nom, const d::Rect& r) {
   j.FinObjet();
 }
 
+// Name is the family the logic asks for, Family the font the page draws with.
 void PoliceJson(JsonWeb& j, const d::PoliceDessin& p) {
   j.Cle("Font").Objet();
-  j.Cle("Name").Valeur(p.Nom).Cle("Size").Valeur(p.Taille);
+  j.Cle("Name").Valeur(p.Nom).Cle("Family").Valeur(FamilleReelle(p.Nom));
+  j.Cle("Size").Valeur(p.Taille);
   j.Cle("Bold").Valeur(p.Gras).Cle("Italic").Valeur(p.Italique);
   j.FinObjet();
 }
 
 void PoliceJson(JsonWeb& j, const Police& p) {
   j.Cle("Font").Objet();
-  j.Cle("Name").Valeur(p.Nom).Cle("Size").Valeur(p.Taille);
+  j.Cle("Name").Valeur(p.Nom).Cle("Family").Valeur(FamilleReelle(p.Nom));
+  j.Cle("Size").Valeur(p.Taille);
   j.Cle("Bold").Valeur(p.Gras).Cle("Italic").Valeur(p.Italique);
   j.FinObjet();
 }
@@ -164,6 +168,10 @@ std::string ModeleJson(const Calculatrice& c, const Extras& x) {
   j.Cle("Indice").Valeur(x.indiceCollage.empty() ? Texte(IndiceCourant(c)) : x.indiceCollage);
   j.Cle("CopieTableur").Valeur(x.copieTableur);
   j.Cle("CopiesTableur").Valeur(static_cast<std::uint32_t>(x.copiesTableur));
+  j.Cle("Annonces").Tableau();
+  for (const Texte& t : x.annonces)
+    j.Valeur(t);
+  j.FinTableau();
   j.Cle("HistoriqueVisible").Valeur(x.historiqueVisible);
   j.Cle("Historique").Tableau();
   if (x.historique)

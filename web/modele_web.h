@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/calculatrice.h"
 #include "ui/historique.h"
@@ -16,6 +17,7 @@ struct Extras {
   Texte indiceCollage;
   Texte copieTableur;
   unsigned copiesTableur = 0;
+  std::vector<Texte> annonces;  // what a screen reader says after this event
 };
 
 std::string DispositionJson();

@@ -3,21 +3,24 @@
 #include <emscripten.h>
 
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/calculatrice.h"
 #include "platform/clavier_azerty.h"
 #include "platform/conversions.h"
+#include "platform/mesure_table.h"
 #include "runner/commands.h"
 #include "ui/collage.h"
 #include "ui/confort.h"
 #include "ui/copie_tableur.h"
 #include "ui/evenement.h"
 #include "ui/historique.h"
+#include "ui/parole.h"
 #include "web/clavier_web.h"
 #include "web/json_web.h"
-#include "web/mesure_web.h"
 #include "web/modele_web.h"
 
 namespace {
@@ -27,8 +30,8 @@ using namespace tabrelle;
 // The runner's screen, also the page's: the window's placement does not depend on the page.
 constexpr EcranSysteme Ecran{15360, 11520};
 
-web::MesureCanvas& Mesure() {
-  static web::MesureCanvas mesure;
+const MesureTable& Mesure() {
+  static const MesureTable mesure;
   return mesure;
 }
 
@@ -44,6 +47,9 @@ struct Autour {
   Texte copieTableur;  // the text of the last Ctrl+Shift+C
   unsigned copiesTableur = 0;
   bool historiqueVisible = false;
+  // What a screen reader heard last, and what to say after the present event.
+  std::optional<parole::Releve> entendu;
+  std::vector<Texte> annonces;
 };
 
 Autour& Page() {
@@ -61,8 +67,14 @@ const char* Rend(std::string texte) {
 const char* Modele() {
   Autour& a = Page();
   a.historique.Observe(*Calcul());
-  web::Extras e{&a.historique, a.historiqueVisible, a.indiceCollage, a.copieTableur,
-                a.copiesTableur};
+  parole::Releve apres = parole::Observe(*Calcul());
+  if (a.entendu)
+    for (Texte& t : parole::Annonces(*a.entendu, apres, *Calcul()))
+      a.annonces.push_back(std::move(t));
+  a.entendu = std::move(apres);
+  web::Extras e{&a.historique,  a.historiqueVisible, a.indiceCollage,
+                a.copieTableur, a.copiesTableur,     std::move(a.annonces)};
+  a.annonces.clear();
   return Rend(web::ModeleJson(*Calcul(), e));
 }
 
@@ -115,6 +127,9 @@ EMSCRIPTEN_KEEPALIVE const char* tabrelle_keyup(int code, int shift) {
     }
     return Modele();
   }
+  // F2 reads the whole calculation, as the window does.
+  if (parole::DemandeLectureCalcul(code, shift))
+    Page().annonces.push_back(parole::Calcul(*Calcul()));
   return Applique(RelacheClavier{code, shift});
 }
 
@@ -137,11 +152,12 @@ EMSCRIPTEN_KEEPALIVE const char* tabrelle_traduit(const char* cle, const char* c
   return Rend(std::to_string(c.KeyCode) + ' ' + std::to_string(c.Shift) + (page ? " 1" : " 0"));
 }
 
-// The runner on a calculator of its own: {stdout, stderr, status}.
-EMSCRIPTEN_KEEPALIVE const char* tabrelle_run(const char* script) {
+// The runner on a calculator of its own, on `longueur` bytes as they are (a NUL or invalid
+// UTF-8 included, as on standard input): {stdout, stderr, status}.
+EMSCRIPTEN_KEEPALIVE const char* tabrelle_run(const char* script, int longueur) {
   Calculatrice calc(Mesure(), Ecran);
   calc.Form_Load();
-  std::istringstream entree{std::string(script)};
+  std::istringstream entree{std::string(script, static_cast<std::size_t>(longueur))};
   std::ostringstream sortie, erreurs;
   const int statut = ExecuteScript(calc, entree, sortie, erreurs);
   web::JsonWeb j;

@@ -6,7 +6,7 @@ from dataclasses import dataclass
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
+from gi.repository import Atspi, Gio, GLib  # noqa: E402
 
 from seance import Echec  # noqa: E402
 
@@ -117,3 +117,22 @@ def parcourt(objet):
 
 def a_l_etat(objet, etat):
     return objet.get_state_set().contains(etat)
+
+
+def evenements_ecoutes():
+    """The event types that clients have asked the registry for, as (bus name, type)."""
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    adresse = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
+                                None, GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, 5000,
+                                None).unpack()[0]
+    a11y = Gio.DBusConnection.new_for_address_sync(
+        adresse,
+        Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
+        None, None)
+    try:
+        return a11y.call_sync("org.a11y.atspi.Registry", "/org/a11y/atspi/registry",
+                              "org.a11y.atspi.Registry", "GetRegisteredEvents", None,
+                              GLib.VariantType("(a(ss))"), Gio.DBusCallFlags.NONE, 5000,
+                              None).unpack()[0]
+    finally:
+        a11y.close_sync(None)

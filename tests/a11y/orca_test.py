@@ -22,6 +22,8 @@ ETAPES = [
     ("1", "1"), ("slash", None), ("0", "0"), ("equal", "Division impossible"), ("o", "0"),
     ("2", "2"), ("asterisk", None), ("minus", "Touche refusée : nombre négatif après × ou ÷"), ("o", "0"),
     ("5", "5"), ("equal", "5"),
+    # The calculation on demand, the help as it opens, and the result as the help closes.
+    ("F2", "5 égale 5"), ("F1", "Utilisation du clavier"), ("Escape", "5"),
 ]
 PAS = 0.4
 DELAI = 1.5  # seconds left for Orca's last words
@@ -67,11 +69,17 @@ def dedans(travail, args):
     prefs = os.path.join(travail, "orca-prefs")
     os.makedirs(prefs)
     log = os.path.join(travail, "orca-debug.log")
-    orca = seance.lance(["orca", "-u", prefs, "--debug-file=" + log], travail, "orca")
+    lanceur = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lance_orca.py")
+    orca = seance.lance(["/usr/bin/python3", lanceur, "-u", prefs, "--debug-file=" + log],
+                        travail, "orca")
     appli = None
     try:
-        bus.application("orca", 30)
-        bus.pompe(1.0)  # its listeners are registered just after it appears
+        # Orca is ready once it listens for what it presents: a notification that appears and
+        # a window that is activated.
+        voulus = {"Object:StateChanged:Showing", "Window:Activate:"}
+        if not bus.attend(lambda: voulus <= {t for _, t in bus.evenements_ecoutes()}, 30, 0.2):
+            raise Echec("Orca did not listen to the accessibility bus within 30 s\n" +
+                        seance.journal(travail, "orca"))
         appli = seance.lance_tabrelle(args[0], travail)
         tabrelle = bus.application("Tabrelle", 20)
         cadre = bus.fenetre(tabrelle, "Tabrelle", 20)
@@ -115,11 +123,11 @@ def dedans(travail, args):
             if suivante == len(notes):
                 raise Echec(f"after key {i + 1} ({touche}) Orca did not say the notification "
                             f"{attendu!r}")
-            print(f"key {i + 1:2} {touche:9} -> 'notification {attendu}.' after "
+            print(f"key {i + 1:2} {touche:9} -> 'notification {notes[suivante][1]}.' after "
                   f"{apres(instants[i], notes[suivante][0]):.2f} s", flush=True)
             suivante += 1
-        cinq = sum(1 for _, texte in notes if texte == "5")
-        print(f"every result, error and refusal spoken; '5' spoken {cinq} times", flush=True)
+        attendus = sum(1 for _, a in ETAPES if a is not None)
+        print(f"Orca said all {attendus} expected notifications, in order", flush=True)
     finally:
         seance.termine(appli)
         seance.termine(orca, 10)

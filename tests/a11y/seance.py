@@ -190,7 +190,7 @@ def principal(dedans, outils):
             sys.exit(1)
         print("PASSED", flush=True)
         sys.exit(0)
-    manque = _manquants(["Xvfb", "dbus-run-session", "xdotool", *outils])
+    manque = _manquants(["Xvfb", "dbus-run-session", "dbus-daemon", "xdotool", *outils])
     if manque:
         print("missing: " + ", ".join(manque) + " (scripts/common.sh installs them)")
         sys.exit(1 if os.environ.get("CI") == "true" else SAUT)

@@ -40,6 +40,17 @@ std::vector<double> Doubles() {
   std::uniform_real_distribution<double> unite(0, 1000);
   for (int i = 0; i < 5000; ++i)
     v.push_back(unite(hasard));
+  // Every magnitude a calculation shows, and halves that tie at the 15th digit.
+  std::uniform_real_distribution<double> mantisse(1, 10);
+  for (int k = -30; k <= 40; ++k)
+    for (int i = 0; i < 200; ++i)
+      v.push_back(mantisse(hasard) * std::pow(10.0, k));
+  for (double tie : {123456789012344.5, 123456789012345.5, 999999999999999.5, 0.125, 2.5, 1e22,
+                     1e23, 9.5e-5, 1.0000000000000005, 8.75})
+    v.push_back(tie);
+  std::uniform_int_distribution<std::int64_t> entier(0, std::int64_t{1} << 53);
+  for (int i = 0; i < 3000; ++i)
+    v.push_back(static_cast<double>(entier(hasard)) + 0.5 * (i % 2));
   return v;
 }
 

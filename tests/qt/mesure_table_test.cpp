@@ -328,6 +328,59 @@ TEST_F(Rejeu, TheCorpusScriptsAndActions) {
   EXPECT_EQ(etatsDifferents_, 0u);
 }
 
+// The runner scripts the tests hold as C++ literals: each literal, or run of adjacent ones,
+// whose text starts with a command.
+std::vector<std::string> ScriptsDesTests(const std::filesystem::path& dossier) {
+  std::vector<std::string> scripts;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(dossier)) {
+    if (e.path().extension() != ".cpp") continue;
+    std::ifstream f(e.path(), std::ios::binary);
+    const std::string source(std::istreambuf_iterator<char>(f), {});
+    std::string courant;
+    bool dansUnScript = false;
+    std::size_t i = 0;
+    while ((i = source.find('"', i)) != std::string::npos) {
+      // A literal: its text with \n and \t read back.
+      std::string texte;
+      std::size_t j = i + 1;
+      for (; j < source.size() && source[j] != '"' && source[j] != '\n'; ++j) {
+        if (source[j] != '\\' || j + 1 == source.size()) {
+          texte += source[j];
+          continue;
+        }
+        const char c = source[++j];
+        texte += c == 'n' ? '\n' : c == 't' ? '\t' : c;
+      }
+      // Right after another literal, with only blanks between: the same string.
+      const std::size_t avant = i > 0 ? source.find_last_not_of(" \n", i - 1) : std::string::npos;
+      const bool suite = dansUnScript && avant != std::string::npos && source[avant] == '"';
+      if (suite) {
+        courant += texte;
+      } else {
+        if (dansUnScript) scripts.push_back(courant);
+        dansUnScript = texte.rfind("key ", 0) == 0 || texte.rfind("keyup ", 0) == 0;
+        courant = texte;
+      }
+      i = j + 1;
+    }
+    if (dansUnScript) scripts.push_back(courant);
+  }
+  return scripts;
+}
+
+TEST_F(Rejeu, TheScriptsOfTheTests) {
+  const auto scripts = ScriptsDesTests(TABRELLE_SOURCES_TESTS);
+  for (const std::string& s : scripts) {
+    Recommence();
+    std::istringstream entree(s + "\n");
+    Script(entree, "script of a test: " + s.substr(0, 60));
+  }
+  std::cout << scripts.size() << " scripts of the tests: " << etats_ << " states compared ("
+            << impressions_ << " prints), " << etatsDifferents_ << " different\n";
+  EXPECT_GE(scripts.size(), 20u);
+  EXPECT_EQ(etatsDifferents_, 0u);
+}
+
 TEST_F(Rejeu, RandomScripts) {
   // Long calculations with every kind of token and the scroll keys, so that the sequence
   // scrolls often and at many widths.

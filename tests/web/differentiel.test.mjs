@@ -84,6 +84,8 @@ function scriptAleatoire(r) {
   const lignes = [];
   for (let i = 0; i < n; ++i) {
     const x = r();
+    // Now and then a line the runner must refuse as the native one does.
+    if (x < 0.004) lignes.push(["key \xff", "key 1\x00", "key\x00 2", "label \xc3"][Math.floor(r() * 4)]);
     if (x < 0.72) lignes.push(`key ${Math.floor(r() * 36)}`);
     else if (x < 0.86) lignes.push(`keyup ${codes[Math.floor(r() * codes.length)]} ${Math.floor(r() * 8)}`);
     else if (x < 0.9) lignes.push(`label ${Math.floor(r() * 3)}`);
@@ -160,11 +162,12 @@ test("window.tabrelle.run gives tabrelle-script's output", { skip: passe, timeou
   const liste = scripts();
   const page = await ouvre(nav.browser, s.url);
   // The scripts' bytes go in as they are: the corpus holds invalid UTF-8 too.
-  const web = await page.evaluate(async (textes) => {
+  // The scripts' bytes go in as they are: some hold a NUL or invalid UTF-8.
+  const web = await page.evaluate(async (octets) => {
     const sorties = [];
-    for (const t of textes) sorties.push(await window.tabrelle.run(t));
+    for (const o of octets) sorties.push(await window.tabrelle.run(new Uint8Array(o)));
     return sorties;
-  }, liste.map((l) => l.texte));
+  }, liste.map((l) => [...Buffer.from(l.texte, "latin1")]));
   const ecarts = [];
   let dumps = 0, exacts = 0;
   liste.forEach((l, i) => {

@@ -43,12 +43,12 @@ export function serveur() {
   });
 }
 
-export async function navigateur() {
+export async function navigateur(autres = []) {
   const profil = fs.mkdtempSync(path.join(os.tmpdir(), "tabrelle-chromium-"));
   const args = ["--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
     "--disable-component-update", "--disable-sync", "--disable-default-apps",
     "--no-default-browser-check", "--metrics-recording-only", "--mute-audio",
-    `--user-data-dir=${profil}`];
+    `--user-data-dir=${profil}`, ...autres];
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
   const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM || "/usr/bin/chromium", headless: true, args,

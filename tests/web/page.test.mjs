@@ -234,14 +234,26 @@ test("a reload with the network cut still works", { skip: passe }, async () => {
 test("a refused key is announced with its reason", { skip: passe }, async () => {
   const page = await ouvre(nav.browser, s.url);
   await clique(page, [25, 28]);
-  const avant = await page.$eval("#refus", (r) => r.textContent);
+  const avant = await page.$eval("#annonce", (r) => r.textContent);
   await clique(page, [28]);
   const n = await lit(page);
   assert.ok(n.modele.ToucheRefusees > 0);
-  const dit = await page.$eval("#refus", (r) => r.textContent);
+  const dit = await page.$eval("#annonce", (r) => r.textContent);
   assert.notEqual(dit, avant);
   assert.ok(dit.startsWith(`Touche refusée : ${n.modele.Raison}`), dit);
   assert.notEqual(n.modele.Raison, "");
+  await page.close();
+});
+
+test("the result and the reading of the calculation are announced in the desktop's words", { skip: passe }, async () => {
+  const page = await ouvre(nav.browser, s.url);
+  await clique(page, [25, 24, 27, 33]);
+  const dit = await page.$eval("#annonce", (a) => a.textContent);
+  assert.match(dit, /environ 0,333/);
+  await page.keyboard.press("F2");
+  const calcul = await page.$eval("#annonce", (a) => a.textContent);
+  assert.notEqual(calcul, dit);
+  assert.equal(calcul, "1 divisé par 3 égale environ 0,3333333");
   await page.close();
 });
 
@@ -275,4 +287,31 @@ test("paste, spreadsheet copy and history, as on the desktop", { skip: passe }, 
   assert.deepEqual(h, { cache: false, texte: "12,5÷4 = 3,125" });
   await colle.close();
   await clics.close();
+});
+
+test("installs as an app: a manifest with the icon, no installability error", { skip: passe }, async () => {
+  const page = await ouvre(nav.browser, s.url);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 30000 });
+  const client = await page.createCDPSession();
+  const manifeste = await client.send("Page.getAppManifest");
+  assert.deepEqual(manifeste.errors, []);
+  const m = JSON.parse(manifeste.data);
+  assert.equal(m.name, "Tabrelle");
+  assert.ok(m.icons.some((i) => i.src === "tabrelle.svg"));
+  const { installabilityErrors } = await client.send("Page.getInstallabilityErrors");
+  assert.deepEqual(installabilityErrors, []);
+  await page.close();
+});
+
+test("a double click on the mode label switches the writing once, as on the desktop", { skip: passe }, async () => {
+  const page = await ouvre(nav.browser, s.url);
+  await clique(page, [25, 24, 27, 33]);
+  const avant = await page.$eval("#Label1_0", (e) => e.textContent);
+  await page.click("#Label1_0", { count: 2 });
+  const une = JSON.parse(natif("key 25\nkey 24\nkey 27\nkey 33\nlabel 0\ndump\n").stdout);
+  const apres = await lit(page);
+  assert.notEqual(une.Label1[0].Caption, avant);
+  assert.equal(apres.modele.Etiquettes[4].Caption, une.Label1[0].Caption);
+  assert.equal(apres.statut, [une.Label1[2], ...une.LblEcran].filter((e) => e.Visible).map((e) => e.Caption.trim()).join(" "));
+  await page.close();
 });

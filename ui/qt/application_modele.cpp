@@ -81,7 +81,6 @@ void FenetreTabrelle::Applique() {
                         {c.Picture1[0].Visible, c.Picture1[1].Visible},
                         c.Frame1,
                         c.Clipboard.Ecritures,
-                        c.ToucheRefusees,
                         valeur};
 }
 

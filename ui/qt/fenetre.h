@@ -65,7 +65,6 @@ class FenetreTabrelle final : public QWidget {
     std::array<bool, 2> PanneauVisible;  // the drawings are kept by the panels
     Cadre Frame1;
     unsigned EcrituresPressePapiers = 0;
-    unsigned ToucheRefusees = 0;
     QString ValeurAffichee;
   };
 

@@ -4,7 +4,7 @@
 (() => {
   const fenetre = document.getElementById("fenetre");
   const statut = document.getElementById("valeur");
-  const refus = document.getElementById("refus");
+  const annonceur = document.getElementById("annonce");
   const historique = document.getElementById("historique");
   let m = null;        // the WebAssembly module
   let d = null;        // the layout
@@ -22,7 +22,7 @@
     return `rgb(${c & 255},${(c >> 8) & 255},${(c >> 16) & 255})`;
   }
   function police(p, echelle) {  // a CSS font; echelle: CSS pixels per point
-    return `${p.Italic ? "italic " : ""}${p.Bold ? "bold " : ""}${p.Size * echelle}px "${p.Name}"`;
+    return `${p.Italic ? "italic " : ""}${p.Bold ? "bold " : ""}${p.Size * echelle}px "${p.Family}"`;
   }
   const px = (twips) => (twips * zoom) / d.TwipsParPixel;
   function place(el, r) {
@@ -32,13 +32,17 @@
     el.style.height = px(r.Height) + "px";
   }
 
+  // The second click of a double click is no click of its own, as on the desktop; a click
+  // without a count (from assistive software) is one.
+  const unClic = (ev) => ev.detail % 2 === 1 || ev.detail === 0;
+
   function construit() {
     fenetre.style.background = couleur(d.FondFenetre);
     d.Picture1.forEach((r, i) => {
       const c = document.createElement("canvas");
       c.id = "Picture1_" + i;
       if (i === 1) c.setAttribute("aria-label", "Calcul");
-      c.addEventListener("click", (e) => { if (e.detail % 2 !== 0 || e.detail === 0) evenement("tabrelle_picture", i); });
+      c.addEventListener("click", (ev) => { if (unClic(ev)) evenement("tabrelle_picture", i); });
       fenetre.append(c);
       panneaux.push(c);
     });
@@ -55,8 +59,7 @@
       const clic = e.Name === "Aide" ? () => evenement("tabrelle_aide")
         : e.Name.startsWith("Label1_") ? () => evenement("tabrelle_label", Number(e.Name.slice(7)))
           : null;
-      // The second click of a double click is no click of its own, as on the desktop.
-      el.addEventListener("click", (ev) => { if (clic && ev.detail % 2 !== 0) clic(); });
+      el.addEventListener("click", (ev) => { if (clic && unClic(ev)) clic(); });
       fenetre.append(el);
       etiquettes.push(el);
     });
@@ -91,6 +94,20 @@
     if (modele) peint(modele, null);
   }
 
+  // The ascent and ink top of a text in the font set on ctx, kept: a key redraws the same few.
+  const encres = new Map();
+  function mesureEncre(ctx, texte) {
+    const cle = ctx.font + "|" + texte;
+    let m = encres.get(cle);
+    if (!m) {
+      const t = ctx.measureText(texte);
+      m = { fontBoundingBoxAscent: t.fontBoundingBoxAscent, actualBoundingBoxAscent: t.actualBoundingBoxAscent };
+      if (encres.size > 2000) encres.clear();
+      encres.set(cle, m);
+    }
+    return m;
+  }
+
   function peintPanneau(c, r, dessin) {
     const ratio = window.devicePixelRatio || 1;
     const w = Math.round(px(r.Width) * ratio), h = Math.round(px(r.Height) * ratio);
@@ -103,42 +120,53 @@
     const s = (zoom * ratio) / d.TwipsParPixel;
     ctx.setTransform(s, 0, 0, s, 0, 0);
     ctx.textBaseline = "alphabetic";
+    // Setting a font is costly: only when it changes from one text to the next.
+    let fonte = "", encre = -1;
     for (const i of dessin) {
-      ctx.font = police(i.Font, 20);  // 20 twips a point
-      ctx.fillStyle = couleur(i.ForeColor);
-      const mesure = ctx.measureText(i.Text);
+      const f = police(i.Font, 20);  // 20 twips a point
+      if (f !== fonte) ctx.font = fonte = f;
+      if (i.ForeColor !== encre) ctx.fillStyle = couleur((encre = i.ForeColor));
+      const mesure = mesureEncre(ctx, i.Text);
       let ligne = i.CurrentY + mesure.fontBoundingBoxAscent;
       // No ink above the panel: the tall root sign is brought down, as on the desktop.
-      const encre = ligne - mesure.actualBoundingBoxAscent;
-      if (encre < 0) ligne -= encre;
+      const haut = ligne - mesure.actualBoundingBoxAscent;
+      if (haut < 0) ligne -= haut;
       ctx.fillText(i.Text, i.CurrentX, ligne);
     }
   }
 
-  const memeDessin = (a, b) => JSON.stringify(a) === JSON.stringify(b);
+  const memeDessin = (a, b) => a.length === b.length && a.every((x, i) => {
+    const y = b[i];
+    return x.Text === y.Text && x.CurrentX === y.CurrentX && x.CurrentY === y.CurrentY &&
+      x.ForeColor === y.ForeColor && x.Font.Family === y.Font.Family && x.Font.Size === y.Font.Size &&
+      x.Font.Bold === y.Font.Bold && x.Font.Italic === y.Font.Italic;
+  });
+  const memePlace = (a, b) => a.Left === b.Left && a.Top === b.Top && a.Width === b.Width && a.Height === b.Height;
 
+  // Only what changed since the last model is touched, so that a key costs little.
   function peint(n, avant) {
+    const tout = !avant || avant.zoom !== zoom;
     n.Picture1.forEach((p, i) => {
-      panneaux[i].hidden = !p.Visible;
-      if (!avant || !memeDessin(avant.Picture1[i].Dessin, p.Dessin) || avant.zoom !== zoom)
+      if (tout || avant.Picture1[i].Visible !== p.Visible) panneaux[i].hidden = !p.Visible;
+      if (tout || !memeDessin(avant.Picture1[i].Dessin, p.Dessin))
         peintPanneau(panneaux[i], d.Picture1[i], p.Dessin);
     });
-    document.getElementById("Frame1").hidden = !n.Frame1.Visible;
+    if (tout || avant.Frame1.Visible !== n.Frame1.Visible)
+      document.getElementById("Frame1").hidden = !n.Frame1.Visible;
     n.Etiquettes.forEach((e, i) => {
-      const el = etiquettes[i];
-      el.textContent = e.Caption.replace(/\r\n?/g, "\n");
-      el.hidden = !e.Visible;
-      el.style.color = couleur(e.ForeColor);
-      el.style.textAlign = e.Alignment === 1 ? "right" : "left";
-      place(el, e);
+      const a = tout ? null : avant.Etiquettes[i], el = etiquettes[i];
+      if (!a || a.Caption !== e.Caption) el.textContent = e.Caption.replace(/\r\n?/g, "\n");
+      if (!a || a.Visible !== e.Visible) el.hidden = !e.Visible;
+      if (!a || a.ForeColor !== e.ForeColor) el.style.color = couleur(e.ForeColor);
+      if (!a || a.Alignment !== e.Alignment) el.style.textAlign = e.Alignment === 1 ? "right" : "left";
+      if (!a || !memePlace(a, e)) place(el, e);
     });
-    const aide = document.getElementById("Aide");
-    aide.style.background = couleur(d.FondPanneau);
+    if (tout) document.getElementById("Aide").style.background = couleur(d.FondPanneau);
     n.Touche.forEach((t, i) => {
-      const b = touches[i];
-      if (b.textContent !== t.Caption) b.textContent = t.Caption;
-      b.hidden = !t.Visible;
-      place(b, t);
+      const a = tout ? null : avant.Touche[i], b = touches[i];
+      if (!a || a.Caption !== t.Caption) b.textContent = t.Caption;
+      if (!a || a.Visible !== t.Visible) b.hidden = !t.Visible;
+      if (!a || !memePlace(a, t)) place(b, t);
     });
     n.zoom = zoom;
     modele = n;
@@ -149,13 +177,16 @@
     const texte = n.Valeur;
     statut.textContent = statut.textContent === texte ? texte + "\u00a0" : texte;
     // A refusal is announced with its reason and hint, every time; so is a paste's hint.
+    // What the desktop says after the event, in its words; a hint when it changes or on a new
+    // refusal. Said in one go, as the window's announcer joins them.
     const refusee = avant && avant.ToucheRefusees !== n.ToucheRefusees;
-    if (refusee || (n.Indice && (!avant || avant.Indice !== n.Indice))) {
-      const dit = [refusee ? (n.Raison ? `Touche refusée : ${n.Raison}` : "Touche refusée") : "", n.Indice]
-        .filter(Boolean).join(". ");
-      refus.textContent = refus.textContent === dit ? dit + "\u00a0" : dit;
+    const dit = [...n.Annonces];
+    if (n.Indice && (refusee || !avant || avant.Indice !== n.Indice)) dit.push(n.Indice);
+    if (dit.length) {
+      const texte = dit.join(". ");
+      annonceur.textContent = annonceur.textContent === texte ? texte + "\u00a0" : texte;
     }
-    fenetre.title = n.Indice || "";
+    if (fenetre.title !== (n.Indice || "")) fenetre.title = n.Indice || "";
     // The clipboard is written only when the calculator copies (Ctrl+C, Ctrl+Shift+C).
     if (avant && avant.ClipboardWrites !== n.ClipboardWrites && navigator.clipboard)
       navigator.clipboard.writeText(n.Clipboard || "").catch(() => {});
@@ -208,7 +239,18 @@
   window.tabrelle = {
     pret: promessePret,
     // The runner: the same output and status as tabrelle-script for the same input.
-    run: async (texte) => { await promessePret; return JSON.parse(appel("tabrelle_run", String(texte))); },
+    // `texte` is a string (written as UTF-8) or the bytes themselves (a Uint8Array).
+    run: async (texte) => {
+      await promessePret;
+      const octets = texte instanceof Uint8Array ? texte : new TextEncoder().encode(String(texte));
+      const p = m._malloc(octets.length + 1);
+      try {
+        m.HEAPU8.set(octets, p);
+        return JSON.parse(m.UTF8ToString(m._tabrelle_run(p, octets.length)));
+      } finally {
+        m._free(p);
+      }
+    },
     modele: () => modele,
     disposition: () => d,
   };
@@ -218,12 +260,10 @@
   TabrelleModule().then(async (module) => {
     m = module;
     d = JSON.parse(appel("tabrelle_disposition"));
-    // The widths are measured with the page's fonts: they must be there before the first.
+    // The fonts are there before the first paint (the widths come from the logic's tables).
     const polices = new Set([...d.Etiquettes, ...d.Touche].map((e) => police(e.Font, 1)));
-    ["", "bold ", "italic ", "bold italic "].forEach((s) => {
-      for (const f of ["Arial", "Times New Roman", "Symbol", "math12", "Comic Sans MS"])
-        polices.add(`${s}16px "${f}"`);
-    });
+    for (const f of ["Liberation Sans", "Liberation Serif", "DejaVu Sans", "Comic Neue"])
+      for (const s of ["", "bold ", "italic ", "bold italic "]) polices.add(`${s}16px "${f}"`);
     await Promise.all([...polices].map((p) => document.fonts.load(p).catch(() => {})));
     construit();
     const n = JSON.parse(appel("tabrelle_demarre"));

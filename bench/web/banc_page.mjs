@@ -1,0 +1,82 @@
+// The web edition's figures in headless Chromium: ready after navigation, one key through
+// the page (click to the next frame painted) at 10 and 40 tokens, and the site's size gzipped.
+// Run after ./scripts/web.sh build:  node bench/web/banc_page.mjs
+import fs from "node:fs";
+import path from "node:path";
+import zlib from "node:zlib";
+import { createRequire } from "node:module";
+
+const racine = path.resolve(path.dirname(new URL(import.meta.url).pathname), "../..");
+const outils = await import(path.join(racine, "tests/web/outils.mjs"));
+
+function taille() {
+  let brut = 0, gz = 0;
+  for (const f of fs.readdirSync(outils.site, { recursive: true })) {
+    const p = path.join(outils.site, f);
+    if (!fs.statSync(p).isFile()) continue;
+    const d = fs.readFileSync(p);
+    brut += d.length;
+    gz += zlib.gzipSync(d, { level: 9 }).length;
+  }
+  return { brut, gz };
+}
+
+const mediane = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
+
+const s = await outils.serveur();
+const { browser, fermer } = await outils.navigateur(["--disable-gpu-vsync", "--disable-frame-rate-limit"]);
+try {
+  // Ready: a first visit in a fresh context, then visits served by the service worker.
+  const premieres = [], suivantes = [];
+  for (let i = 0; i < 5; ++i) {
+    const contexte = await browser.createBrowserContext();
+    const page = await contexte.newPage();
+    await page.goto(s.url);
+    await page.waitForFunction(() => document.documentElement.dataset.pret === "1");
+    premieres.push(await page.evaluate(() => window.tabrelle.pretA));
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    for (let j = 0; j < 2; ++j) {
+      await page.reload();
+      await page.waitForFunction(() => document.documentElement.dataset.pret === "1");
+      suivantes.push(await page.evaluate(() => window.tabrelle.pretA));
+    }
+    await contexte.close();
+  }
+  const page = await outils.ouvre(browser, s.url, { width: 414, height: 740 });
+  const touches = {};
+  for (const jetons of [10, 40]) {
+    touches[jetons] = await page.evaluate(async (jetons) => {
+      const bouton = (i) => document.querySelector(`button[data-key="${i}"]`);
+      bouton(4).click();  // AC
+      // 12,5+(3×4²–√9)/cos30×π+7³–sin(45)+ as the native benchmark types it
+      const bloc = [25, 26, 31, 21, 28, 18, 27, 23, 20, 6, 29, 5, 17, 19, 24, 7, 27, 30, 23, 10,
+        28, 15, 11, 29, 8, 18, 20, 21, 19, 28];
+      for (let i = 0; window.tabrelle.modele().Sequence.length < jetons; ++i) bouton(bloc[i % bloc.length]).click();
+      const peinte = () => new Promise((r) => requestAnimationFrame(() => {
+        const c = new MessageChannel();
+        c.port1.onmessage = r;  // runs once the frame is painted
+        c.port2.postMessage(0);
+      }));
+      await peinte();
+      const temps = [];
+      for (let i = 0; i < 300; ++i) {
+        for (const k of [28, 3]) {  // "+" then ←: the length stays
+          const t0 = performance.now();
+          bouton(k).click();
+          await peinte();
+          temps.push(performance.now() - t0);
+        }
+      }
+      return { temps, longueur: window.tabrelle.modele().Sequence.length };
+    }, jetons);
+  }
+  const t = taille();
+  console.log(`ready after navigation, first visit: median ${mediane(premieres).toFixed(1)} ms (max ${Math.max(...premieres).toFixed(1)})`);
+  console.log(`ready after navigation, from the service worker: median ${mediane(suivantes).toFixed(1)} ms (max ${Math.max(...suivantes).toFixed(1)})`);
+  for (const [j, r] of Object.entries(touches))
+    console.log(`one key through the page at ${r.longueur} tokens: median ${(mediane(r.temps) * 1000).toFixed(0)} us, 90th percentile ${([...r.temps].sort((a, b) => a - b)[Math.floor(r.temps.length * 0.9)] * 1000).toFixed(0)} us`);
+  console.log(`site: ${(t.brut / 1024).toFixed(1)} KiB, ${(t.gz / 1024).toFixed(1)} KiB gzipped`);
+} finally {
+  await fermer();
+  await s.fermer();
+}

@@ -1,0 +1,30 @@
+// Screenshots of the web edition at phone, tablet and desktop sizes, into docs/.
+// Run after ./scripts/web.sh build and npm ci in tests/web:  node scripts/web-captures.mjs
+import path from "node:path";
+
+const racine = path.resolve(path.dirname(new URL(import.meta.url).pathname), "..");
+const outils = await import(path.join(racine, "tests/web/outils.mjs"));
+
+const tailles = [
+  { nom: "phone", width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
+  { nom: "tablet", width: 820, height: 1180, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
+  { nom: "desktop", width: 1280, height: 800, deviceScaleFactor: 1 },
+];
+// A calculation that scrolls, with a function and the approximation sign.
+const touches = [18, 26, 28, 27, 19, 23, 5, 26, 24, 7, 16, 20, 29, 25, 31, 21, 23, 10, 28, 17, 33];
+
+const s = await outils.serveur();
+const { browser, fermer } = await outils.navigateur();
+try {
+  for (const t of tailles) {
+    const page = await outils.ouvre(browser, s.url, t);
+    await outils.clique(page, touches);
+    const fichier = path.join(racine, `docs/web-${t.nom}.png`);
+    await page.screenshot({ path: fichier });
+    console.log(fichier);
+    await page.close();
+  }
+} finally {
+  await fermer();
+  await s.fermer();
+}
