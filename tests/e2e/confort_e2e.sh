@@ -31,9 +31,9 @@ if [ ${#manquants[@]} -gt 0 ]; then
 fi
 
 TRAVAIL=$(mktemp -d)
-export XDG_CONFIG_HOME="$TRAVAIL/config"
-REGLAGES="$XDG_CONFIG_HOME/Tabrelle/Tabrelle.conf"
+# Also gives the calculator a settings folder of this run, XDG_CONFIG_HOME.
 source "$(dirname "${BASH_SOURCE[0]}")/serveur_x.sh"
+REGLAGES="$XDG_CONFIG_HOME/Tabrelle/Tabrelle.conf"
 
 # The xclip processes that hold the clipboard; each also ends by itself.
 XCLIPS=()
