@@ -146,7 +146,8 @@ taille_vaut() { geometrie "$FENETRE" && [ "${GL}x$GH" = "$1" ]; }
 retrouve_fenetre() {  # retrouve_fenetre NAME
   attends 50 fenetre_trouvee || abandonne "the window is gone"
   if ! attends 50 a_le_focus; then
-    echoue "$1: expected the keyboard focus on the window, it is on $(timeout 2 xdotool getwindowfocus)"
+    echoue "$1: expected the keyboard focus on the window $FENETRE," \
+      "it is on $(timeout 2 xdotool getwindowfocus)"
     timeout 5 xdotool windowfocus "$FENETRE"
     attends 50 a_le_focus || abandonne "the window did not take the focus"
   fi
@@ -194,7 +195,8 @@ verifie_taille() {
   fi
   local LE HE
   read -r LE HE <<<"$(timeout 5 xdotool getdisplaygeometry)"
-  if [ "$GX" -lt 0 ] || [ "$GY" -lt 0 ] || [ $((GY + GH)) -gt "$HE" ] || [ $((GX + GL)) -gt "$LE" ]; then
+  if [ "$GX" -lt 0 ] || [ "$GY" -lt 0 ] || [ $((GY + GH)) -gt "$HE" ] ||
+    [ $((GX + GL)) -gt "$LE" ]; then
     echoue "$1: expected the window on the ${LE}x$HE screen, saw ${GL}x$GH at +$GX+$GY"
   fi
 }
@@ -245,7 +247,8 @@ clique_touches() {
   shift
   for t in "$@"; do
     read -r x y <<<"$(awk -v z="$z" -v p="${PlaceTouche[$t]}" 'BEGIN {
-      split(p, r, " "); printf "%d %d", int((r[1] + r[3] / 2) * z / 15), int((r[2] + r[4] / 2) * z / 15) }')"
+      split(p, r, " ")
+      printf "%d %d", int((r[1] + r[3] / 2) * z / 15), int((r[2] + r[4] / 2) * z / 15) }')"
     timeout 5 xdotool mousemove --window "$FENETRE" "$x" "$y" click 1 ||
       echo "xdotool failed on a click at $x,$y"
     # Apart enough not to make a double click.
@@ -332,7 +335,8 @@ a_cote() {
   read -r x l <<<"$GX $GL"
   geometrie "$2" || return
   if [ $((GX + GL)) -gt "$x" ] && [ "$GX" -lt $((x + l)) ]; then
-    echoue "$1: expected beside the calculator (x $x to $((x + l))), it lies at x $GX to $((GX + GL))"
+    echoue "$1: expected beside the calculator (x $x to $((x + l)))," \
+      "it lies at x $GX to $((GX + GL))"
   fi
 }
 
