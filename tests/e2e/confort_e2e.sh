@@ -35,10 +35,20 @@ TRAVAIL=$(mktemp -d)
 source "$(dirname "${BASH_SOURCE[0]}")/serveur_x.sh"
 REGLAGES="$XDG_CONFIG_HOME/Tabrelle/Tabrelle.conf"
 
-# The xclip processes that hold the clipboard; each also ends by itself.
+# The xclip processes that hold the clipboard; each ends when another client takes it, or after
+# a minute.
 XCLIPS=()
+# Those still running: the number of one that has ended may since be another process's.
+xclips_vivants() {
+  local pid vivants
+  vivants=" $(jobs -pr | tr '\n' ' ') "
+  for pid in "${XCLIPS[@]}"; do
+    [[ "$vivants" == *" $pid "* ]] && echo "$pid"
+  done
+}
 arrete_xclips() {
   local pid
+  mapfile -t XCLIPS < <(xclips_vivants)
   for pid in "${XCLIPS[@]}"; do kill "$pid" 2>/dev/null; done
   for pid in "${XCLIPS[@]}"; do wait "$pid" 2>/dev/null; done
   XCLIPS=()
@@ -79,6 +89,7 @@ tape() {
 
 # `tient TEXT`: our own xclip owns the clipboard with TEXT, until another client takes it.
 tient() {
+  mapfile -t XCLIPS < <(xclips_vivants)
   printf '%s' "$1" >"$TRAVAIL/tenu"
   timeout 60 xclip -quiet -selection clipboard -target UTF8_STRING -i "$TRAVAIL/tenu" \
     >/dev/null 2>&1 &
@@ -412,6 +423,7 @@ histoire_montree() {
   [ -n "$HISTOIRE" ]
 }
 histoire_cachee() { ! histoire_montree; }
+focus_sur() { [ "$(timeout 2 xdotool getwindowfocus)" = "$1" ]; }
 if attends 30 histoire_montree; then
   echo "ok   Ctrl+H shows \"Historique — Tabrelle\""
   a_cote "history" "$HISTOIRE"
@@ -422,6 +434,11 @@ if attends 30 histoire_montree; then
   else
     echoue "history: expected '9÷4 = 2,25' on the clipboard after a click, it holds '$LU'"
   fi
+  # The keys of the history window are its own: Down to the older entry, Ctrl+C copies it.
+  timeout 5 xdotool windowfocus "$HISTOIRE"
+  attends 50 focus_sur "$HISTOIRE" || abandonne "the history did not take the focus"
+  accord Down
+  copie "history: Ctrl+C copies the entry chosen" "2+3×4 = 14" Control_L+c
   timeout 5 xdotool windowfocus "$FENETRE"
   attends 50 a_le_focus || abandonne "the window did not take the focus back"
   accord Control_L+h
