@@ -166,6 +166,10 @@ test("the status element is a polite live region holding the result", { skip: pa
   // The keys are buttons named as on the desktop.
   const boutons = nodes.filter((n) => n.role?.value === "button").map((n) => n.name?.value);
   for (const nom of ["Racine carrée", "Entrée, résultat", "Sept", "Virgule"]) assert.ok(boutons.includes(nom), nom);
+  // With the desktop's descriptions, which end with the shortcut.
+  const racine = nodes.find((n) => n.role?.value === "button" && n.name?.value === "Racine carrée");
+  assert.match(racine.description?.value || "", /Page Down$/);
+  assert.equal(await page.$eval('button[data-key="12"]', (b) => b.title), "Acs — cosinus inverse, en degrés (Alt+C)");
   await page.close();
 });
 

@@ -54,7 +54,6 @@
       const el = document.createElement("div");
       el.id = e.Name;
       el.className = "etiquette";
-      if (e.Label) el.setAttribute("aria-label", e.Label);
       // The mode label, the memory sign, the approximation sign and the help have clicks.
       const clic = e.Name === "Aide" ? () => evenement("tabrelle_aide")
         : e.Name.startsWith("Label1_") ? () => evenement("tabrelle_label", Number(e.Name.slice(7)))
@@ -68,6 +67,8 @@
       b.type = "button";
       b.dataset.key = String(i);
       b.setAttribute("aria-label", t.Label);
+      b.setAttribute("aria-description", t.Description);
+      b.title = t.Tooltip;
       b.tabIndex = -1;  // the keyboard goes to the whole page, as to the desktop window
       b.style.background = couleur(d.FondTouche);
       b.addEventListener("click", () => { if (!b.hidden) evenement("tabrelle_touche", i); });
@@ -162,6 +163,10 @@
       if (!a || !memePlace(a, e)) place(el, e);
     });
     if (tout) document.getElementById("Aide").style.background = couleur(d.FondPanneau);
+    for (const [id, texte] of Object.entries(n.Infobulles)) {
+      const el = document.getElementById(id);
+      if (el.title !== texte) el.title = texte;
+    }
     n.Touche.forEach((t, i) => {
       const a = tout ? null : avant.Touche[i], b = touches[i];
       if (!a || a.Caption !== t.Caption) b.textContent = t.Caption;
