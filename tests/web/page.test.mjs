@@ -246,6 +246,12 @@ test("a refused key is announced with its reason", { skip: passe }, async () => 
   assert.notEqual(dit, avant);
   assert.ok(dit.startsWith(`Touche refusée : ${n.modele.Raison}`), dit);
   assert.notEqual(n.modele.Raison, "");
+  // The hint is shown until a key is accepted, and lets the taps through to the keys.
+  const vu = await page.$eval("#indice", (e) => ({ cache: e.hidden, texte: e.textContent, tap: getComputedStyle(e).pointerEvents }));
+  assert.deepEqual(vu, { cache: false, texte: n.modele.Indice, tap: "none" });
+  assert.notEqual(n.modele.Indice, "");
+  await clique(page, [26]);
+  assert.equal(await page.$eval("#indice", (e) => e.hidden), (await lit(page)).modele.Indice === "");
   await page.close();
 });
 

@@ -6,6 +6,7 @@
   const statut = document.getElementById("valeur");
   const annonceur = document.getElementById("annonce");
   const historique = document.getElementById("historique");
+  const indice = document.getElementById("indice");
   let m = null;        // the WebAssembly module
   let d = null;        // the layout
   let modele = null;   // the last model painted
@@ -192,6 +193,9 @@
       annonceur.textContent = annonceur.textContent === texte ? texte + "\u00a0" : texte;
     }
     if (fenetre.title !== (n.Indice || "")) fenetre.title = n.Indice || "";
+    // Shown while it stands, as the window shows it beside itself; spoken above already.
+    if (indice.textContent !== n.Indice) indice.textContent = n.Indice;
+    indice.hidden = !n.Indice;
     // The clipboard is written only when the calculator copies (Ctrl+C, Ctrl+Shift+C).
     if (avant && avant.ClipboardWrites !== n.ClipboardWrites && navigator.clipboard)
       navigator.clipboard.writeText(n.Clipboard || "").catch(() => {});
