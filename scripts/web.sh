@@ -9,8 +9,9 @@ export NODE_PATH=/usr/share/nodejs
 
 construit_site() {
   local wasm="$TOP/build/wasm" site="$TOP/build/web"
+  # CI sets TABRELLE_WERROR=ON to make warnings errors, as its presets do.
   emcmake cmake -S "$TOP" -B "$wasm" -DCMAKE_BUILD_TYPE=Release -DTABRELLE_WITH_QT=OFF \
-    -DTABRELLE_TESTS=OFF >/dev/null
+    -DTABRELLE_TESTS=OFF -DTABRELLE_WERROR="${TABRELLE_WERROR:-OFF}" >/dev/null
   cmake --build "$wasm" -j "$JOBS" --target tabrelle_web tabrelle_polices_web
   rm -rf "$site"
   mkdir -p "$site"

@@ -6,7 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -57,17 +57,23 @@ struct EtatGarde {
   Demande demande;
   std::vector<Notice> notices;
   QtMessageHandler precedent = nullptr;
+  std::mutex verrou;  // Qt's threads may speak during the start too
 };
-std::unique_ptr<EtatGarde> garde;
+// Never freed: one of Qt's threads may still be in the handler when the guard ends.
+EtatGarde& Garde() {
+  static EtatGarde etat;
+  return etat;
+}
 
 void Retient(QtMsgType type, const QMessageLogContext& contexte, const QString& message) {
+  EtatGarde& garde = Garde();
+  const std::lock_guard<std::mutex> verrou(garde.verrou);
   if (type != QtFatalMsg) {
-    garde->notices.push_back(
-        {type, contexte.category != nullptr ? contexte.category : "", message});
+    garde.notices.push_back({type, contexte.category != nullptr ? contexte.category : "", message});
     return;
   }
-  const std::string ligne = garde->programme + ": " +
-                            CauseSansFenetre(garde->demande.plateforme, garde->demande.origine,
+  const std::string ligne = garde.programme + ": " +
+                            CauseSansFenetre(garde.demande.plateforme, garde.demande.origine,
                                              qEnvironmentVariable("DISPLAY").toStdString(),
                                              qEnvironmentVariable("WAYLAND_DISPLAY").toStdString(),
                                              message.toStdString()) +
@@ -81,7 +87,9 @@ void Retient(QtMsgType type, const QMessageLogContext& contexte, const QString& 
 }  // namespace
 
 std::optional<std::string> EchelleInutilisable(std::string_view variable, std::string_view valeur) {
-  bool utilisable = !valeur.empty();
+  // Empty is as unset for Qt.
+  if (valeur.empty()) return std::nullopt;
+  bool utilisable = true;
   if (variable == "QT_SCREEN_SCALE_FACTORS") {
     // "2;1" or "HDMI-1=2;eDP-1=1": every factor must be usable.
     std::string_view reste = valeur;
@@ -94,7 +102,7 @@ std::optional<std::string> EchelleInutilisable(std::string_view variable, std::s
       reste = fin == std::string_view::npos ? std::string_view{} : reste.substr(fin + 1);
     }
   } else {
-    utilisable = utilisable && FacteurUtilisable(valeur);
+    utilisable = FacteurUtilisable(valeur);
   }
   if (utilisable) return std::nullopt;
   return std::string(variable) + "=" + std::string(valeur) +
@@ -142,9 +150,10 @@ std::string CauseSansFenetre(std::string_view plateforme, std::string_view origi
 }
 
 GardeDemarrage::GardeDemarrage(std::string_view programme, int argc, char** argv) {
-  garde = std::make_unique<EtatGarde>(
-      EtatGarde{std::string(programme), PlateformeDemandee(argc, argv), {}, nullptr});
-  garde->precedent = qInstallMessageHandler(Retient);
+  EtatGarde& garde = Garde();
+  garde.programme = programme;
+  garde.demande = PlateformeDemandee(argc, argv);
+  garde.precedent = qInstallMessageHandler(Retient);
 }
 
 GardeDemarrage::~GardeDemarrage() {
@@ -154,13 +163,18 @@ GardeDemarrage::~GardeDemarrage() {
 void GardeDemarrage::Fin() {
   if (!active_) return;
   active_ = false;
-  qInstallMessageHandler(garde->precedent);
-  for (const Notice& n : garde->notices) {
+  EtatGarde& garde = Garde();
+  qInstallMessageHandler(garde.precedent);
+  std::vector<Notice> notices;
+  {
+    const std::lock_guard<std::mutex> verrou(garde.verrou);
+    notices.swap(garde.notices);
+  }
+  for (const Notice& n : notices) {
     const QMessageLogContext contexte(nullptr, 0, nullptr,
                                       n.categorie.empty() ? nullptr : n.categorie.c_str());
     qt_message_output(n.type, contexte, n.message);
   }
-  garde.reset();
 }
 
 }  // namespace tabrelle

@@ -32,124 +32,24 @@ if [ ${#manquants[@]} -gt 0 ]; then
 fi
 
 TRAVAIL=$(mktemp -d)
-XPID=""
-APID=""
-
-# Ends the process `pid` politely, then for sure; bounded.
-termine() {
-  local pid=$1 i
-  kill "$pid" 2>/dev/null || return 0
-  for ((i = 0; i < 30; i++)); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -9 "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null
-  return 0
-}
-
-arrete_appli() {
-  if [ -n "$APID" ]; then
-    termine "$APID"
-    APID=""
-  fi
-}
+source "$(dirname "${BASH_SOURCE[0]}")/serveur_x.sh"
 
 nettoie() {
-  arrete_appli
-  if [ -n "$XPID" ]; then
-    termine "$XPID"
-    XPID=""
-  fi
+  nettoie_x
   rm -rf "$TRAVAIL"
 }
 trap nettoie EXIT
 trap 'exit 130' INT TERM HUP
 
-# `attends N COMMAND...`: runs COMMAND every tenth of a second, at most N times.
-attends() {
-  local n=$1 i
-  shift
-  for ((i = 0; i < n; i++)); do
-    "$@" >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-abandonne() {
-  echo "FAIL set-up: $*"
-  if [ -f "$TRAVAIL/appli.log" ]; then
-    echo "--- the calculator's output"
-    cat "$TRAVAIL/appli.log"
-  fi
-  exit 1
-}
-
-# ---- the X server ----------------------------------------------------------------------------
-
-# Ready, and ours: the lock file of the display holds our server's pid, so that a server that
-# another run started on the same number a moment earlier is never taken for ours.
-# Waits, at most ten seconds, for our server to accept clients. The lock file of the display
-# must hold our server's pid, so that a server that another run started on the same number a
-# moment earlier is never taken for ours.
-serveur_pret() {
-  local i
-  for ((i = 0; i < 100; i++)); do
-    kill -0 "$XPID" 2>/dev/null || return 1
-    if [ "$({ tr -d ' \n' <"/tmp/.X${DISPLAY#:}-lock"; } 2>/dev/null)" = "$XPID" ] &&
-      timeout 2 xdotool getdisplaygeometry >/dev/null 2>&1; then
-      return 0
-    fi
-    sleep 0.1
-  done
-  return 1
-}
-
-demarre_serveur() {
-  local n
-  for n in $(seq 90 160); do
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    # -noreset: without it the server resets, and forgets the layout, when its last client
-    # leaves, that is between the two runs of the calculator.
-    Xvfb ":$n" -noreset -nolisten tcp -screen 0 1280x1024x24 >"$TRAVAIL/xvfb.log" 2>&1 &
-    XPID=$!
-    export DISPLAY=":$n"
-    serveur_pret && return 0
-    # Another server took the number first, or this one is stuck: try the next.
-    echo "display :$n is not ours, trying the next"
-    termine "$XPID"
-    XPID=""
-  done
-  abandonne "no X server could be started"
-}
-
 # ---- the calculator --------------------------------------------------------------------------
 
-FENETRE=""
-
-fenetre_trouvee() {
-  kill -0 "$APID" 2>/dev/null || return 1
-  FENETRE=$(timeout 2 xdotool search --onlyvisible --name '^Tabrelle$' | head -n 1)
-  [ -n "$FENETRE" ]
-}
-
-a_le_focus() { [ "$(timeout 2 xdotool getwindowfocus)" = "$FENETRE" ]; }
-
-demarre_appli() {  # demarre_appli LAYOUT
+demarre_appli_en() {  # demarre_appli_en LAYOUT
   # The keypad option makes the keypad type digits without Num Lock, which xdotool cannot
   # hold reliably.
   timeout 10 setxkbmap -option '' -layout "$1" -option numpad:mac ||
     abandonne "setxkbmap $1 failed"
   timeout 5 setxkbmap -query | grep -q "^layout: *$1\$" || abandonne "the layout is not $1"
-  env -u WAYLAND_DISPLAY -u QT_IM_MODULE -u XMODIFIERS QT_QPA_PLATFORM=xcb \
-    "$APPLI" >"$TRAVAIL/appli.log" 2>&1 &
-  APID=$!
-  attends 150 fenetre_trouvee || abandonne "the window did not appear"
-  # No window manager: the focus is given by hand.
-  timeout 5 xdotool windowfocus "$FENETRE"
-  attends 50 a_le_focus || abandonne "the window did not take the focus"
-  sleep 0.3
+  demarre_appli
 }
 
 # ---- typing --------------------------------------------------------------------------------
@@ -236,12 +136,6 @@ tape() {
 # ---- checks --------------------------------------------------------------------------------
 
 echec=0
-LU=""
-
-presse_papiers_vaut() {
-  LU=$(timeout 2 xclip -o -selection clipboard -target UTF8_STRING 2>/dev/null) || LU=""
-  [ "$LU" = "$1" ]
-}
 
 # `calcul NAME EXPECTED TOKEN...`: types the tokens, then Ctrl+C, and compares the clipboard.
 # Within one run every expected value differs from the one before it, so that a Ctrl+C that
@@ -293,7 +187,7 @@ calculs() {
 demarre_serveur
 echo "X server $DISPLAY (pid $XPID)"
 for DISPOSITION in us fr; do
-  demarre_appli "$DISPOSITION"
+  demarre_appli_en "$DISPOSITION"
   calculs
   arrete_appli
 done

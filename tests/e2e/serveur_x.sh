@@ -4,6 +4,8 @@
 XPID=""
 APID=""
 FENETRE=""
+# What the window remembers (its zoom) stays out of the user's settings and out of the checks.
+export XDG_CONFIG_HOME="$TRAVAIL/config"
 
 # Ends the process `pid` politely, then for sure; bounded.
 termine() {
