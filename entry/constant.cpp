@@ -1,5 +1,7 @@
 // ENT, and the constant calculation: forming its prefix and bringing a finished constant
 // calculation back to it.
+#include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "core/sequence_format.h"
@@ -31,6 +33,21 @@ bool ConstantePossible(const Texte& sequence, char16_t t) {
   return sequence.front() != Soustraction;
 }
 
+// The tokens that act when they are typed and must not act again in the prefix.
+bool AgitUneFois(char16_t t) {
+  return t == jeton::Egal || t == jeton::Min || t == jeton::MPlus;
+}
+
+// The operand without its "=", Min and M+: they stored in the memory when typed, and "=" in a
+// constant sequence would apply the constant. What remains is the single operand the constant
+// was read from; an operand that was only Min or M+ is worth 0.
+Texte OperandeSeul(const Texte& operande) {
+  Texte seul;
+  for (char16_t t : operande.substr(0, operande.find(jeton::Soustraction)))
+    if (!AgitUneFois(t)) seul.push_back(t);
+  return seul.empty() ? Texte(1, u'0') : seul;
+}
+
 }  // namespace
 
 void EssaieConstante(Frappe& f) {
@@ -40,8 +57,15 @@ void EssaieConstante(Frappe& f) {
   if (!ConstantePossible(ancienne, f.jeton)) return;
 
   const Texte operande = ancienne.substr(0, ancienne.size() - 1);
+  const bool agiDeja = std::any_of(operande.begin(), operande.end(), AgitUneFois);
   Texte nouvelle;
-  if (f.jeton == jeton::Division) {
+  if (agiDeja) {
+    const std::u16string_view debut = f.jeton == jeton::Division         ? prefixe::Division
+                                      : f.jeton == jeton::Multiplication ? prefixe::Multiplication
+                                                                         : prefixe::Addition;
+    nouvelle = Texte(debut) + OperandeSeul(operande) +
+               (f.jeton == jeton::Division ? jeton::Multiplication : f.jeton);
+  } else if (f.jeton == jeton::Division) {
     // Division by the constant is multiplication by its inverse.
     nouvelle = Texte(prefixe::Division) + Trim(operande) + jeton::Multiplication;
   } else {
@@ -57,6 +81,8 @@ void EssaieConstante(Frappe& f) {
   // The operand is evaluated, not just read, so that 2X3, 2p or A give their value; a
   // subtraction after it is not part of it.
   c.Constante = c.ValeurOperande(operande.substr(0, operande.find(jeton::Soustraction)));
+  // The rounds start from the memory as the operand's Min and M+ left it.
+  if (agiDeja) c.NoteDepart();
   c.Sequence = std::move(nouvelle);
   c.LongueurPrefixe = c.Sequence.size();
   c.ModeConstant = true;

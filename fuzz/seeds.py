@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the seed corpus of the fuzzers (fuzz/corpus/). The action bytes follow the encoding
-documented in tests/reliability/actions.h."""
+documented in tests/reliability/actions.h, after an optional start near the sequence's limit
+(fuzz/fuzz_actions.cpp)."""
 import pathlib
 
 ICI = pathlib.Path(__file__).resolve().parent
@@ -22,6 +23,20 @@ def label(n):
 
 def repeat(fois, action):
     return bytes([15, fois - 2]) + action
+
+
+def repeat_any(fois, action):
+    """Any count, as a few repeats in a row."""
+    octets = b""
+    for morceau in (17,):
+        while fois >= morceau:
+            octets += repeat(morceau, action)
+            fois -= morceau
+    if fois >= 2:
+        octets += repeat(fois, action)
+    elif fois == 1:
+        octets += action
+    return octets
 
 
 # Key indices.
@@ -53,6 +68,29 @@ ACTIONS = {
                 keyup(112) + keyup(16) + keyup(27) + keyup(188, 1) + bytes([14]) + keyup(69) +
                 keyup(88) + keyup(103) + keyup(67, 4) + keyup(8) + keyup(79) + keyup(77) +
                 keyup(77, 4) + keyup(82) + keyup(34) + keyup(33) + keyup(80) + keyup(190, 1),
+    # Long calculations: the sequence panel scrolls far, numbers of hundreds of digits, the
+    # 32 767-token limit, the fifteen levels of parentheses with a function waiting at each.
+    "long_scrolling": b"".join(key(N1 + i % 3, PLUS) for i in range(150)) +
+                      repeat_any(200, key(ARRIERE)) + repeat_any(120, key(AVANT)) +
+                      key(CORR, CORR, ENT) + repeat_any(40, key(ARRIERE)) + key(FOIS, N2, ENT),
+    # A number holds 100 digits at most.
+    "long_number": repeat_any(90, key(N7)) + key(VIRG) + repeat_any(12, key(N3)) +
+                   key(FOIS, N2, ENT, MIN, AC) + repeat_any(101, key(N9)) + key(DIV, RM, ENT),
+    # From 1+1+...+1 of 32 767 - 6 tokens (the fuzzer's long start, 254 254 then the gap): a
+    # few keys fill the sequence to its limit, are refused there, correct it and scroll. Each
+    # key evaluates the whole sequence: a few only.
+    "near_the_limit": bytes([254, 254, 6]) + key(PLUS, N4, N5, FOIS, N6, VIRG, N7, PLUS, CORR,
+                                               CORR, ARRIERE, ARRIERE, AVANT, ENT, AC),
+    "deep_parentheses": b"".join(key(f, OUV) for f in (RAC, COS, SIN, TAN, ACS, ASN, ATN) * 2) +
+                        key(OUV, N4, N5) + repeat(17, key(OUV)) + repeat(16, key(FER)) +
+                        key(ENT, CORR) + repeat(16, key(FER)) + key(ENT, CARRE, ENT),
+    "long_constant": key(N2, VIRG) + repeat_any(99, key(N5)) + key(DIV, DIV) +
+                     b"".join(key([N1, N2, N3, N4, N5, N6, N7, N8, N9][i % 9], ENT) for i in range(100)) +
+                     repeat_any(101, key(N8)) + key(ENT, CORR, ENT),
+    "many_scientific": bytes([12, 0]) + b"".join(
+        key([N1, N2, N3, N4, N5, N6, N7, N8, N9][i % 9], EXP, [N1, N2, N3][i % 3],
+            FOIS if i % 2 else DIV) for i in range(120)) + key(N2, ENT) +
+        bytes([12, 0]) + key(CORR, ENT),
 }
 
 SCRIPTS = {
@@ -62,6 +100,20 @@ SCRIPTS = {
     "bad": "dump\nkey 36\n",
 }
 
+# The runner's input and output: four bytes (the size of each read less one, the byte at
+# which a read fails, high byte first, and the write that fails, 255 for none), then a script.
+IO = {
+    "whole": bytes([63, 255, 255, 255]) + SCRIPTS["all"].encode(),
+    "byte_by_byte": bytes([0, 255, 255, 255]) + SCRIPTS["example"].encode(),
+    "read_fails_in_a_line": bytes([2, 0, 20, 255]) + SCRIPTS["all"].encode(),
+    "second_write_fails": bytes([7, 255, 255, 1]) + b"dump\nkey 26\ndump\ndump\n",
+    "bad_bytes": bytes([5, 255, 255, 255]) + b"dump\n\x00key\xff\xc3 \xe2\x80\xae" + b"7" * 200 + b"\n",
+    "crlf": bytes([3, 0, 30, 0]) + b"key 26\r\ndump\r\nkey 99\r\n",
+}
+
+(ICI / "corpus" / "io").mkdir(parents=True, exist_ok=True)
+for nom, octets in IO.items():
+    (ICI / "corpus" / "io" / nom).write_bytes(octets)
 for nom, octets in ACTIONS.items():
     (ICI / "corpus" / "actions" / nom).write_bytes(octets)
 for nom, texte in SCRIPTS.items():

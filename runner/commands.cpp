@@ -1,7 +1,6 @@
 #include "runner/commands.h"
 
 #include <charconv>
-#include <istream>
 #include <ostream>
 #include <vector>
 
@@ -58,6 +57,41 @@ bool LitEntier(std::string_view mot, int min, int max, int& valeur, std::string&
   return true;
 }
 
+// The length of the UTF-8 character at the start of `s`, 0 when its bytes are not one.
+std::size_t LongueurUtf8(std::string_view s) {
+  const auto o = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+  const auto suite = [&](std::size_t i) { return i < s.size() && (o(i) & 0xC0) == 0x80; };
+  const unsigned char b = o(0);
+  if (b < 0x80) return 1;
+  if (b >= 0xC2 && b <= 0xDF) return suite(1) ? 2 : 0;
+  if (b >= 0xE0 && b <= 0xEF) {
+    if (!suite(1) || !suite(2)) return 0;
+    if (b == 0xE0 && o(1) < 0xA0) return 0;   // overlong
+    if (b == 0xED && o(1) >= 0xA0) return 0;  // surrogate
+    return 3;
+  }
+  if (b >= 0xF0 && b <= 0xF4) {
+    if (!suite(1) || !suite(2) || !suite(3)) return 0;
+    if (b == 0xF0 && o(1) < 0x90) return 0;   // overlong
+    if (b == 0xF4 && o(1) >= 0x90) return 0;  // past U+10FFFF
+    return 4;
+  }
+  return 0;
+}
+
+// A whole UTF-8 character that shows as itself: not a control, nor an invisible mark that
+// would hide or reorder what follows (zero widths, bidirectional controls, the byte order mark,
+// the line separators).
+bool Imprimable(std::string_view c) {
+  const auto b = static_cast<unsigned char>(c[0]);
+  if (c.size() == 1) return b >= 0x20 && b != 0x7F;
+  char32_t u = b & (c.size() == 2 ? 0x1F : c.size() == 3 ? 0x0F : 0x07);
+  for (std::size_t i = 1; i < c.size(); ++i)
+    u = (u << 6) | (static_cast<unsigned char>(c[i]) & 0x3F);
+  return !(u < 0xA0 || (u >= 0x200B && u <= 0x200F) || (u >= 0x2028 && u <= 0x202E) ||
+           (u >= 0x2066 && u <= 0x2069) || u == 0xFEFF);
+}
+
 struct Forme {
   std::string_view nom;
   int arguments;
@@ -110,32 +144,84 @@ bool AnalyseLigne(std::string_view ligne, Commande& commande, std::string& raiso
   return false;
 }
 
-void ExecuteCommande(Calculatrice& calc, const Commande& commande, std::ostream& dump) {
+void ExecuteCommande(Calculatrice& calc, const Commande& commande, std::string& dump) {
   if (commande.evenement) Traite(calc, *commande.evenement);
-  if (commande.dump) dump << EtatJson(calc) << '\n';
+  if (commande.dump) {
+    dump = EtatJson(calc);
+    dump += '\n';
+  }
+}
+
+void ExecuteCommande(Calculatrice& calc, const Commande& commande, std::ostream& dump) {
+  std::string ligne;
+  ExecuteCommande(calc, commande, ligne);
+  dump << ligne;
+}
+
+std::string CiteLigne(std::string_view ligne) {
+  constexpr std::size_t Max = 80;
+  ligne = SansBlancs(ligne);
+  std::string cite;
+  std::size_t caracteres = 0;
+  const auto echappe = [&](unsigned char octet) {
+    constexpr char Hex[] = "0123456789ABCDEF";
+    cite += "\\x";
+    cite += Hex[octet >> 4];
+    cite += Hex[octet & 15];
+  };
+  while (!ligne.empty() && caracteres < Max) {
+    ++caracteres;
+    const std::size_t n = LongueurUtf8(ligne);
+    if (n == 0) {
+      echappe(static_cast<unsigned char>(ligne.front()));
+      ligne.remove_prefix(1);
+      continue;
+    }
+    const std::string_view caractere = ligne.substr(0, n);
+    ligne.remove_prefix(n);
+    if (Imprimable(caractere)) {
+      cite.append(caractere);
+    } else {
+      for (unsigned char octet : caractere)
+        echappe(octet);
+    }
+  }
+  if (!ligne.empty()) cite += "...";
+  return cite;
+}
+
+int ExecuteScript(Calculatrice& calc, Source& entree, Destination& sortie, Destination& erreurs) {
+  LecteurLignes lecteur(entree);
+  std::string ligne, dump;
+  for (long numero = 1;; ++numero) {
+    const auto lu = lecteur.Suivante(ligne);
+    if (lu == LecteurLignes::Resultat::Fin) return 0;
+    // A read that fails (standard input closed, a folder, an I/O error) is not the end.
+    if (lu == LecteurLignes::Resultat::Erreur) {
+      erreurs.Ecrit("line " + std::to_string(numero) + ": cannot read the input\n");
+      return 2;
+    }
+    Commande commande;
+    std::string raison;
+    if (!AnalyseLigne(ligne, commande, raison)) {
+      erreurs.Ecrit("line " + std::to_string(numero) + ": " + raison + ": " + CiteLigne(ligne) +
+                    "\n");
+      return 2;
+    }
+    dump.clear();
+    ExecuteCommande(calc, commande, dump);
+    if (!dump.empty() && !sortie.Ecrit(dump)) {
+      erreurs.Ecrit("line " + std::to_string(numero) + ": cannot write the output\n");
+      return 2;
+    }
+  }
 }
 
 int ExecuteScript(Calculatrice& calc, std::istream& entree, std::ostream& sortie,
                   std::ostream& erreurs) {
-  std::string ligne;
-  long numero = 1;
-  for (; std::getline(entree, ligne); ++numero) {
-    Commande commande;
-    std::string raison;
-    if (!AnalyseLigne(ligne, commande, raison)) {
-      sortie.flush();
-      erreurs << "line " << numero << ": " << raison << ": " << SansBlancs(ligne) << '\n';
-      return 2;
-    }
-    ExecuteCommande(calc, commande, sortie);
-  }
-  sortie.flush();
-  // A read that fails (a folder given as FILE, an I/O error) is not the end of the script.
-  if (entree.bad()) {
-    erreurs << "line " << numero << ": cannot read the input\n";
-    return 2;
-  }
-  return 0;
+  SourceFlux source(entree);
+  DestinationFlux destination(sortie), messages(erreurs);
+  return ExecuteScript(calc, source, destination, messages);
 }
 
 }  // namespace tabrelle

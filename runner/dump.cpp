@@ -1,7 +1,7 @@
 #include "runner/dump.h"
 
 #include <cmath>
-#include <cstdio>
+#include <string>
 
 #include "platform/conversions.h"
 #include "platform/nombres_ascii.h"
@@ -9,6 +9,42 @@
 namespace tabrelle {
 
 namespace {
+
+// 17 significant digits as printf's %.17g writes them in the C locale, whatever the locale in
+// force: fixed for exponents -4 to 16, scientific beyond, without trailing zeros.
+std::string Dix7Chiffres(double x) {
+  const std::string e = ascii::Scientifique(x, 16);  // [-]d.dddddddddddddddde±XX
+  const std::size_t pe = e.find('e');
+  const bool negatif = e.front() == '-';
+  std::string chiffres;
+  for (std::size_t i = negatif ? 1 : 0; i < pe; ++i)
+    if (e[i] != '.') chiffres += e[i];
+  const int exposant = std::stoi(e.substr(pe + 1));
+  std::string s = negatif ? "-" : "";
+  const auto sansZeros = [](std::string f) {
+    while (!f.empty() && f.back() == '0')
+      f.pop_back();
+    return f;
+  };
+  if (exposant >= -4 && exposant < 17) {
+    std::string entier, fraction;
+    if (exposant >= 0) {
+      entier = chiffres.substr(0, static_cast<std::size_t>(exposant) + 1);
+      fraction = chiffres.substr(static_cast<std::size_t>(exposant) + 1);
+    } else {
+      entier = "0";
+      fraction = std::string(static_cast<std::size_t>(-exposant - 1), '0') + chiffres;
+    }
+    fraction = sansZeros(fraction);
+    s += entier;
+    if (!fraction.empty()) s += '.' + fraction;
+    return s;
+  }
+  const std::string fraction = sansZeros(chiffres.substr(1));
+  s += chiffres.front();
+  if (!fraction.empty()) s += '.' + fraction;
+  return s + e.substr(pe);
+}
 
 class Json {
  public:
@@ -64,9 +100,7 @@ class Json {
     } else if (std::isinf(x)) {
       texte_ += x > 0 ? "\"inf\"" : "\"-inf\"";
     } else {
-      char tampon[32];
-      std::snprintf(tampon, sizeof tampon, "%.17g", x);
-      texte_ += tampon;
+      texte_ += Dix7Chiffres(x);
     }
   }
   // A single-precision value, written as the shortest text that reads back to it.
@@ -107,9 +141,10 @@ class Json {
           break;
         default:
           if (c < 0x20) {
-            char tampon[8];
-            std::snprintf(tampon, sizeof tampon, "\\u%04x", c);
-            texte_ += tampon;
+            constexpr char Hex[] = "0123456789abcdef";
+            texte_ += "\\u00";
+            texte_ += Hex[c >> 4];
+            texte_ += Hex[c & 15];
           } else {
             texte_ += static_cast<char>(c);
           }

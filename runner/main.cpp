@@ -1,35 +1,49 @@
 // tabrelle-script: replays clicks and key releases on the calculator without a display and
 // prints its state as JSON.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QGuiApplication>
-#include <cstdio>
+#include <csignal>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
+#include <string>
 
 #include "core/calculatrice.h"
 #include "platform/qt/qt_mesure.h"
 #include "runner/commands.h"
+#include "runner/flux.h"
+
+namespace {
+
+void Erreur(const std::string& message) {
+  tabrelle::DestinationDescripteur(STDERR_FILENO).Ecrit("tabrelle-script: " + message + "\n");
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc > 2) {
-    std::cerr << "usage: tabrelle-script [FILE]\n";
+    Erreur("usage: tabrelle-script [FILE]");
     return 2;
   }
-  std::ifstream fichier;
+  int fd = STDIN_FILENO;
   if (argc == 2) {
-    fichier.open(argv[1], std::ios::binary);
-    if (!fichier) {
-      std::cerr << "tabrelle-script: cannot read " << argv[1] << '\n';
+    fd = ::open(argv[1], O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+      Erreur(std::string("cannot read ") + argv[1]);
       return 2;
     }
   }
+  // A reader that went away is an output that cannot be written, reported as such.
+  std::signal(SIGPIPE, SIG_IGN);
   // Text is measured with the window's fonts, without any display server.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   // Standard error belongs to the script's own errors: Qt's notices (a missing runtime
   // folder, font fallbacks) would come before them.
   qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtFatalMsg) {
-      std::cerr << message.toStdString() << '\n';
+      Erreur(message.toStdString());
       std::abort();
     }
   });
@@ -40,6 +54,7 @@ int main(int argc, char** argv) {
   tabrelle::MesureQt mesure;
   tabrelle::Calculatrice calc(mesure, tabrelle::EcranSysteme{15360, 11520});
   calc.Form_Load();
-  std::istream& entree = argc == 2 ? static_cast<std::istream&>(fichier) : std::cin;
-  return tabrelle::ExecuteScript(calc, entree, std::cout, std::cerr);
+  tabrelle::SourceDescripteur entree(fd);
+  tabrelle::DestinationDescripteur sortie(STDOUT_FILENO), erreurs(STDERR_FILENO);
+  return tabrelle::ExecuteScript(calc, entree, sortie, erreurs);
 }

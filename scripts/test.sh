@@ -25,5 +25,12 @@ teste_preset asan
 echo "== Build and tests with Clang"
 teste_preset clang
 
-echo "== Fuzzing, for a bounded time"
-"$TOP/scripts/fuzz.sh" "${FUZZ_SECONDS:-120}"
+# The seed corpus and a fixed number of runs from a fixed seed: the same result on every
+# machine. FUZZ_SECONDS=N runs a timed campaign instead (scripts/fuzz.sh N).
+if [ -n "${FUZZ_SECONDS:-}" ]; then
+  echo "== Fuzzing, for $FUZZ_SECONDS s"
+  "$TOP/scripts/fuzz.sh" "$FUZZ_SECONDS"
+else
+  echo "== Fuzzing: the seed corpus and fixed runs"
+  "$TOP/scripts/fuzz.sh" --ci
+fi

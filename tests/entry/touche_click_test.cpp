@@ -158,12 +158,13 @@ TEST(ApresEgal, OperatorRestartsFromTheAnswerAndItsMemory) {
 }
 
 // Each round of a constant calculation starts from the memory and answer of the calculation's
-// own start: the prefix's M+ and Ans take effect once, whatever the rounds in between.
+// own start: the operand's M+ took effect once, and the prefix's Ans reads the same answer,
+// whatever the rounds in between.
 TEST(ApresEgal, ConstantRoundsKeepTheStartOfTheCalculation) {
   Banc b;
   Calculatrice& c = b.c;
   b.Tape("5n××3=4=2=");
-  EXPECT_EQ(b.Sequence(), "K×  5n×2=");
+  EXPECT_EQ(b.Sequence(), "K×  5×2=");
   EXPECT_EQ(c.Memoire, 5);
   EXPECT_EQ(c.Reponse, 10);
 

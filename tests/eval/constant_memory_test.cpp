@@ -96,6 +96,65 @@ TEST(Constante, IsTheValueOfTheOperandAndStaysForTheWholeCalculation) {
   }
 }
 
+// The operand's own "=", Min and M+ acted once, when typed: forming the constant and the
+// rounds after it do not carry them out again, and the memory keeps what they stored.
+TEST(Constante, AnOperandClosedByEqualsMinOrMPlusActsOnce) {
+  struct Ligne {
+    const char* nom;
+    std::u16string touches;
+    const char16_t* affiche;  // the result panel's text
+    double memoire;           // also what AC, RM then shows
+    const char16_t* sequence;
+  };
+  for (const Ligne& l : {
+           Ligne{"egal_min_addition", u"3=m++", u"3", 3, u"K+  3+"},
+           Ligne{"egal_mplus_multiplication", u"2=n××", u"2", 2, u"K×  2×"},
+           Ligne{"pi_egal_min", u"p=m××", u"3,141 592 7", Pi, u"K×  p×"},
+           Ligne{"min_seul_division", u"m÷÷", u"Division ??", 0, u"K/ 1/0×"},
+           Ligne{"mplus_seul_addition", u"n++", u"0", 0, u"K+  0+"},
+           Ligne{"min_division", u"5m÷÷", u"0,2", 5, u"K/ 1/5×"},
+           Ligne{"mplus_sur_memoire", u"4m#2=n××", u"2", 6, u"K×  2×"},
+           Ligne{"egal_min_puis_soustraction", u"5=m–3××", u"5", 5, u"K×  5×"},
+           Ligne{"egal_mplus_division", u"2=n÷÷", u"0,5", 2, u"K/ 1/2×"},
+       }) {
+    SCOPED_TRACE(l.nom);
+    Calculette calc;
+    calc.Touches(l.touches);
+    EXPECT_TRUE(calc.c.ModeConstant);
+    EXPECT_EQ(Utf8(calc.c.Sequence), Utf8(l.sequence));
+    EXPECT_EQ(Utf8(calc.c.ChaineDecimale), Utf8(l.affiche));
+    EXPECT_DOUBLE_EQ(calc.c.Memoire, l.memoire);
+    EXPECT_EQ(calc.c.Label1[1].Visible, l.memoire != 0) << "the memory indicator";
+    calc.Touches(u"#r");
+    EXPECT_DOUBLE_EQ(calc.c.Valeur, l.memoire) << "AC, RM";
+  }
+}
+
+// Each round gives what it gave before, and neither it nor the next changes the memory.
+TEST(Constante, RoundsAfterAnOperandClosedByEqualsKeepTheMemory) {
+  struct Ligne {
+    const char* nom;
+    std::u16string touches;
+    double valeur;
+    double memoire;
+  };
+  for (const Ligne& l : {
+           Ligne{"addition", u"3=m++4=", 7, 3},
+           Ligne{"addition_deux_tours", u"3=m++4=5=", 8, 3},
+           Ligne{"multiplication", u"2=n××3=", 6, 2},
+           Ligne{"multiplication_deux_tours", u"2=n××3=4=", 8, 2},
+           Ligne{"pi", u"p=m××2=", 2 * Pi, Pi},
+           Ligne{"division", u"2=n÷÷8=", 4, 2},
+           Ligne{"tour_en_cours", u"3=m++4=5", 5, 3},
+       }) {
+    SCOPED_TRACE(l.nom);
+    Calculette calc;
+    calc.Touches(l.touches);
+    EXPECT_DOUBLE_EQ(calc.c.Valeur, l.valeur);
+    EXPECT_DOUBLE_EQ(calc.c.Memoire, l.memoire);
+  }
+}
+
 TEST(Constante, TakesThePowerOfTenInScientificWriting) {
   Calculette calc;
   calc.Scientifique();

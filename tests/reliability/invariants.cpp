@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <bitset>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -112,7 +113,7 @@ std::optional<clavier::Effet> EffetRelache(const Calculatrice& c, const Action& 
 
 }  // namespace
 
-Ecarts VerifieEtat(const Calculatrice& c) {
+Ecarts VerifieEtat(const Calculatrice& c, bool toutLeTexte) {
   Ecarts e;
   const Texte& s = c.Sequence;
   if (c.Niveau < 0 || c.Niveau > NiveauMax)
@@ -121,14 +122,6 @@ Ecarts VerifieEtat(const Calculatrice& c) {
     e.push_back("DebutAffichage " + std::to_string(c.DebutAffichage) + " out of range");
   if (s.size() > LongueurMaxSequence)
     e.push_back("Sequence of " + std::to_string(s.size()) + " tokens");
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    if (AlphabetSequence.find(s[i]) == std::u16string_view::npos) {
-      e.push_back("token U+" + std::to_string(s[i]) + " at " + std::to_string(i + 1) + " in " +
-                  Cite(s));
-      break;
-    }
-  }
-
   const bool prefixe = !s.empty() && s.front() == jeton::Constante;
   if (c.ModeConstant != prefixe)
     e.push_back(std::string("ModeConstant ") + (c.ModeConstant ? "true" : "false") + " with " +
@@ -139,9 +132,31 @@ Ecarts VerifieEtat(const Calculatrice& c) {
       if (std::u16string_view(s).starts_with(p)) finPrefixe = p.size();
     if (finPrefixe == 0) e.push_back("unknown constant prefix in " + Cite(s));
   }
-  if (s.find(jeton::Constante, 1) != Texte::npos) e.push_back("\"K\" inside " + Cite(s));
-  if (s.find(jeton::Blanc, finPrefixe) != Texte::npos)
-    e.push_back("blank outside the constant prefix in " + Cite(s));
+
+  // The tokens one by one, in one pass: the alphabet, "K" only at the head, blanks only in
+  // the prefix.
+  static const std::bitset<65536> Alphabet = [] {
+    std::bitset<65536> b;
+    for (char16_t t : AlphabetSequence)
+      b.set(t);
+    return b;
+  }();
+  for (std::size_t i = 0; toutLeTexte && i < s.size(); ++i) {
+    const char16_t t = s[i];
+    if (!Alphabet.test(t)) {
+      e.push_back("token U+" + std::to_string(t) + " at " + std::to_string(i + 1) + " in " +
+                  Cite(s));
+      break;
+    }
+    if (t == jeton::Constante && i > 0) {
+      e.push_back("\"K\" inside " + Cite(s));
+      break;
+    }
+    if (t == jeton::Blanc && i >= finPrefixe) {
+      e.push_back("blank outside the constant prefix in " + Cite(s));
+      break;
+    }
+  }
 
   if (c.Erreur && !EstMessageErreur(c.ChaineMantisse))
     e.push_back("Erreur with ChaineMantisse " + Cite(c.ChaineMantisse));
@@ -249,7 +264,7 @@ void Verificateur::Avant(const Calculatrice& c, const Action& action) {
   if (horsClavier || fermeAide || neutre) copie_.emplace(c);
 }
 
-Ecarts Verificateur::Apres(const Calculatrice& c) {
+Ecarts Verificateur::Apres(const Calculatrice& c, bool reevaluation) {
   const bool verrouille = erreur_ && touche_ != touche::Correction &&
                           touche_ != touche::Effacement && touche_ != touche::DefileArriere &&
                           touche_ != touche::DefileAvant;
@@ -260,9 +275,10 @@ Ecarts Verificateur::Apres(const Calculatrice& c) {
   else if (evalue)
     signePerime_ = false;
 
-  Ecarts e = VerifieEtat(c);
-  for (auto& l : VerifieReevaluation(c, !signePerime_))
-    e.push_back(std::move(l));
+  Ecarts e = VerifieEtat(c, reevaluation);
+  if (reevaluation)
+    for (auto& l : VerifieReevaluation(c, !signePerime_))
+      e.push_back(std::move(l));
   const auto ajoute = [&](std::string l) { e.push_back(std::move(l)); };
 
   if (copie_) {

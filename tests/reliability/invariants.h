@@ -17,7 +17,8 @@ using Ecarts = std::vector<std::string>;
 // The state on its own: the level, the scroll start, the sequence's alphabet and length,
 // the constant prefix, the error messages, and the controls that follow the state (the labels
 // and keys of the writing, the scroll keys, the memory indicator).
-Ecarts VerifieEtat(const Calculatrice& c);
+// `toutLeTexte` false leaves out the checks that read every token of the sequence.
+Ecarts VerifieEtat(const Calculatrice& c, bool toutLeTexte = true);
 
 // The differences between two calculators, field by field (doubles bit for bit, any NaN
 // equal to any NaN). The per-level scratch of the evaluation is not compared.
@@ -36,8 +37,12 @@ Ecarts VerifieReevaluation(const Calculatrice& c, bool avecSigneApproximation = 
 class Verificateur {
  public:
   void Avant(const Calculatrice& c, const Action& action);
-  // Every check, the state alone and the re-evaluation included.
-  Ecarts Apres(const Calculatrice& c);
+  // Every check, the state alone included; the re-evaluation, which costs a copy and an
+  // evaluation of the whole calculator, and the checks of every token only when
+  // `reevaluation` is true (the fuzzer does them every few actions and at the end).
+  Ecarts Apres(const Calculatrice& c, bool reevaluation = true);
+  // The re-evaluation alone, after the last action.
+  Ecarts Reevaluation(const Calculatrice& c) const { return VerifieReevaluation(c, !signePerime_); }
 
  private:
   struct Memoire {

@@ -93,10 +93,11 @@ INSTANTIATE_TEST_SUITE_P(
                                  u"K/ 1/r–9×",
                                  true,
                                  u"Division ??"},
+                      // tan ENT M+ – 9 ÷ ÷: the constant is tan 0, and its prefix fails at once.
                       Trouvaille{
                           "division_constant_of_a_finished_calculation",
                           {Key(9), Key(33), Key(1), Key(29), Key(17), Key(24), Key(24), Key(33)},
-                          u"K/ 1/t=n–9×",
+                          u"K/ 1/t×",
                           true,
                           u"Division ??"}),
     [](const auto& info) { return std::string(info.param.nom); });

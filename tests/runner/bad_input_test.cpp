@@ -11,6 +11,8 @@
 #include <fstream>
 #include <string>
 
+#include "platform/conversions.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -69,6 +71,14 @@ TEST_P(EntreeInvalideTest, NamesTheLineAndExitsWithStatusTwo) {
   EXPECT_EQ(erreurs.rfind(debut, 0), 0u) << erreurs.substr(0, 200);
   EXPECT_NE(erreurs.find(m.raison), std::string::npos) << erreurs.substr(0, 200);
   EXPECT_EQ(std::count(erreurs.begin(), erreurs.end(), '\n'), 1) << "one error line only";
+  // The line is quoted in at most 80 characters, every odd byte as four: a short line of
+  // printable UTF-8, however long or strange the script's line.
+  EXPECT_LE(erreurs.size(), 420u) << erreurs.substr(0, 200);
+  EXPECT_TRUE(std::all_of(erreurs.begin(), erreurs.end() - 1, [](char c) {
+    return static_cast<unsigned char>(c) >= 0x20 && c != 0x7F;
+  })) << erreurs.substr(0, 200);
+  tabrelle::Texte texte;
+  EXPECT_TRUE(tabrelle::DepuisUtf8(erreurs, texte)) << erreurs.substr(0, 200);
   EXPECT_EQ(std::count(sortie.begin(), sortie.end(), '\n'), m.dumps);
 }
 
@@ -99,6 +109,16 @@ INSTANTIATE_TEST_SUITE_P(
         Mauvais{"ten_mib_number", "dump\nkey " + DixMio + "\n", 2, "out of range", 1},
         Mauvais{"ten_mib_word", "dump\n" + DixMio + "x\n", 2, "unknown command", 1},
         Mauvais{"ten_mib_of_bad_bytes", std::string(10 << 20, '\xFF'), 1, "not valid UTF-8"},
+        Mauvais{"one_mib_of_nul_and_bad_bytes",
+                "dump\n" +
+                    [] {
+                      std::string l;
+                      for (int i = 0; i < (1 << 18); ++i)
+                        l += std::string("\0\xC3(\x1B", 4);
+                      return l;
+                    }() +
+                    "\n",
+                2, "not valid UTF-8: \\x00\\xC3(\\x1B\\x00", 1},
         // Not UTF-8.
         Mauvais{"latin1", "cl\xE9 1\n", 1, "not valid UTF-8"},
         Mauvais{"overlong_slash", "key 1\xC0\xAF\n", 1, "not valid UTF-8"},

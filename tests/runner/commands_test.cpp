@@ -1,9 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdio>
+#include <random>
 #include <sstream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
+#include "platform/conversions.h"
 #include "runner/commands.h"
+#include "runner/dump.h"
+#include "runner/flux.h"
 #include "tests/support/mesure_fixe.h"
 
 namespace tabrelle {
@@ -78,6 +89,200 @@ TEST(ExecuteScriptTest, EndsWithStatusZeroAndOneJsonLinePerDump) {
   EXPECT_EQ(s.front(), '{');
   EXPECT_NE(s.find("\"Clipboard\":null"), std::string::npos);
   EXPECT_NE(s.find("\"Focus\":\"PictFocus\""), std::string::npos);
+}
+
+// The dump writes doubles as %.17g does in the C locale, without going through the locale.
+TEST(EtatJsonTest, WritesDoublesAsPercentPoint17GInTheCLocale) {
+  std::vector<double> valeurs = {0.0,
+                                 -0.0,
+                                 1,
+                                 14,
+                                 0.1,
+                                 1.0 / 3,
+                                 -2.5,
+                                 1e16,
+                                 1e17,
+                                 -1e17,
+                                 1.5e17,
+                                 1e-4,
+                                 1.5e-5,
+                                 9.5e-5,
+                                 1e300,
+                                 5e-324,
+                                 2.2250738585072014e-308,
+                                 1.7976931348623157e308,
+                                 123456789012345678.0,
+                                 0.00012345678901234567,
+                                 99999999999999999.0};
+  std::mt19937_64 alea(1);
+  for (int i = 0; i < 3000; ++i) {
+    const double x = std::bit_cast<double>(alea());
+    if (std::isfinite(x)) valeurs.push_back(x);
+    valeurs.push_back(static_cast<double>(alea() % 2000000) / 1024 - 900);
+  }
+  test::MesureFixe mesure{90};
+  Calculatrice calc(mesure);
+  calc.Form_Load();
+  for (double x : valeurs) {
+    char attendu[40];
+    std::snprintf(attendu, sizeof attendu, "%.17g", x);
+    calc.Valeur = x;
+    const std::string json = EtatJson(calc);
+    const auto debut = json.find("\"Valeur\":") + 9;
+    EXPECT_EQ(json.substr(debut, json.find(',', debut) - debut), attendu);
+  }
+}
+
+struct Citation {
+  const char* nom;
+  std::string ligne;
+  std::string cite;
+};
+
+TEST(CiteLigneTest, QuotesEightyPrintableCharactersAtMost) {
+  std::string e;
+  for (int i = 0; i < 81; ++i)
+    e += "é";
+  for (const Citation& c : {
+           Citation{"plain", "bogus 1", "bogus 1"},
+           Citation{"blanks_at_the_ends", " \t bogus \r", "bogus"},
+           Citation{"french_and_signs", "clé × ≈ π", "clé × ≈ π"},
+           Citation{"nul", std::string("key\0 1", 6), "key\\x00 1"},
+           Citation{"tab_inside",
+                    "key\t\x7F"
+                    "1",
+                    "key\\x09\\x7F1"},
+           Citation{"latin1", "cl\xE9 1", "cl\\xE9 1"},
+           Citation{"cut_at_the_end", "key 1\xC3", "key 1\\xC3"},
+           Citation{"overlong", "\xC0\xAF", "\\xC0\\xAF"},
+           Citation{"surrogate", "\xED\xA0\x80", "\\xED\\xA0\\x80"},
+           Citation{"past_u10ffff", "\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},
+           Citation{"c1_control",
+                    "a\xC2\x85"
+                    "b",
+                    "a\\xC2\\x85b"},
+           Citation{"byte_order_mark", "\xEF\xBB\xBFkey 1", "\\xEF\\xBB\\xBFkey 1"},
+           Citation{"bidirectional_override",
+                    "a\xE2\x80\xAE"
+                    "b",
+                    "a\\xE2\\x80\\xAEb"},
+           Citation{"eighty", std::string(80, '7'), std::string(80, '7')},
+           Citation{"eighty_one", std::string(81, '7'), std::string(80, '7') + "..."},
+           Citation{"characters_not_bytes", e, e.substr(0, 160) + "..."},
+           Citation{"a_megabyte", "key " + std::string(1 << 20, '7'),
+                    "key " + std::string(76, '7') + "..."},
+           Citation{"escapes_count_as_one", std::string(100, '\xFF'),
+                    [] {
+                      std::string s;
+                      for (int i = 0; i < 80; ++i)
+                        s += "\\xFF";
+                      return s + "...";
+                    }()},
+       }) {
+    SCOPED_TRACE(c.nom);
+    EXPECT_EQ(CiteLigne(c.ligne), c.cite);
+  }
+}
+
+// A source that gives its bytes three at a time, then ends or fails.
+class SourceEnMorceaux : public Source {
+ public:
+  SourceEnMorceaux(std::string octets, bool echoue) : octets_(std::move(octets)), echoue_(echoue) {}
+  long Lit(char* tampon, std::size_t n) override {
+    if (position_ == octets_.size()) return echoue_ ? -1 : 0;
+    const std::size_t k = std::min({n, std::size_t{3}, octets_.size() - position_});
+    octets_.copy(tampon, k, position_);
+    position_ += k;
+    return static_cast<long>(k);
+  }
+
+ private:
+  std::string octets_;
+  bool echoue_;
+  std::size_t position_ = 0;
+};
+
+// A destination that takes `places` writes, then fails.
+class DestinationPleine : public Destination {
+ public:
+  explicit DestinationPleine(int places) : places_(places) {}
+  bool Ecrit(std::string_view octets) override {
+    if (places_-- <= 0) return false;
+    texte.append(octets);
+    return true;
+  }
+  std::string texte;
+
+ private:
+  int places_;
+};
+
+struct Echec {
+  const char* nom;
+  std::string octets;
+  bool sourceEchoue;
+  int places;          // writes the output takes
+  const char* erreur;  // all of the error output
+  int dumps;           // dumps written
+  const char* sequence;
+};
+
+TEST(ExecuteScriptTest, AFailedReadOrWriteEndsWithStatusTwo) {
+  for (const Echec& e : {
+           Echec{"read_after_lines", "dump\nkey 26\nkey 28\n", true, 9,
+                 "line 4: cannot read the input\n", 1, "2+"},
+           Echec{"read_in_a_line", "dump\nkey 26\nkey 2", true, 9,
+                 "line 3: cannot read the input\n", 1, "2"},
+           Echec{"read_at_once", "", true, 9, "line 1: cannot read the input\n", 0, ""},
+           Echec{"write_of_the_second_dump", "dump\nkey 26\ndump\nkey 28\ndump\n", false, 1,
+                 "line 3: cannot write the output\n", 1, "2"},
+           Echec{"nothing_to_write", "key 26\nkey 28\n", false, 0, "", 0, "2+"},
+       }) {
+    SCOPED_TRACE(e.nom);
+    test::MesureFixe mesure{90};
+    Calculatrice calc(mesure);
+    calc.Form_Load();
+    SourceEnMorceaux source(e.octets, e.sourceEchoue);
+    DestinationPleine sortie(e.places);
+    DestinationTexte erreurs;
+    const int statut = ExecuteScript(calc, source, sortie, erreurs);
+    EXPECT_EQ(statut, *e.erreur ? 2 : 0);
+    EXPECT_EQ(erreurs.texte, e.erreur);
+    EXPECT_EQ(std::count(sortie.texte.begin(), sortie.texte.end(), '\n'), e.dumps);
+    EXPECT_EQ(VersUtf8(calc.Sequence), e.sequence) << "the commands after the failure ran";
+  }
+}
+
+// Lines come out whole whatever the sizes of the reads: a line cut across reads, empty lines,
+// a line longer than the reader's block, a last line without its newline; a failure after
+// the last line is not taken for the end.
+TEST(LecteurLignesTest, SplitsWhateverTheReadsGive) {
+  const std::string longue(200000, 'x');
+  const std::string octets = "a\n\nbc\r\n" + longue + "\nfin";
+  for (bool echoue : {false, true}) {
+    SCOPED_TRACE(echoue ? "then fails" : "then ends");
+    SourceEnMorceaux morceaux(octets, echoue);
+    SourceTexte texte(octets);
+    for (Source* source : {static_cast<Source*>(&morceaux), static_cast<Source*>(&texte)}) {
+      if (echoue && source == &texte) continue;
+      LecteurLignes lecteur(*source);
+      std::string ligne;
+      for (const std::string& attendue :
+           {std::string("a"), std::string(), std::string("bc\r"), longue}) {
+        ASSERT_EQ(lecteur.Suivante(ligne), LecteurLignes::Resultat::Ligne);
+        EXPECT_EQ(ligne, attendue);
+      }
+      if (echoue) {
+        EXPECT_EQ(lecteur.Suivante(ligne), LecteurLignes::Resultat::Erreur)
+            << "a line cut by a failure is not run";
+      } else {
+        ASSERT_EQ(lecteur.Suivante(ligne), LecteurLignes::Resultat::Ligne);
+        EXPECT_EQ(ligne, "fin");
+        EXPECT_EQ(lecteur.Suivante(ligne), LecteurLignes::Resultat::Fin);
+        EXPECT_EQ(lecteur.Suivante(ligne), LecteurLignes::Resultat::Fin);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 
 namespace tabrelle::test {
 
@@ -22,16 +23,41 @@ inline std::string Lit(const std::filesystem::path& p) {
   return {std::istreambuf_iterator<char>(f), {}};
 }
 
-inline Resultat Lance(const std::string& script, bool parFichier = false) {
+struct Options {
+  bool parFichier = false;
+  std::string environnement;  // assignments put before the program, e.g. "LC_ALL=C"
+  std::string entree;         // a redirection of standard input instead of the script
+  std::string sortie;         // a redirection of standard output instead of a file
+};
+
+inline Options Environnement(std::string e) {
+  Options o;
+  o.environnement = std::move(e);
+  return o;
+}
+inline Options Entree(std::string redirection) {
+  Options o;
+  o.entree = std::move(redirection);
+  return o;
+}
+inline Options Sortie(std::string redirection) {
+  Options o;
+  o.sortie = std::move(redirection);
+  return o;
+}
+
+inline Resultat Lance(const std::string& script, const Options& o) {
   const auto dossier = std::filesystem::temp_directory_path() /
                        ("tabrelle-script-test-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dossier);
   const auto entree = dossier / "in.txt", sortie = dossier / "out.txt", err = dossier / "err.txt";
   std::ofstream(entree, std::ios::binary) << script;
-  const std::string commande =
-      std::string("'") + TABRELLE_SCRIPT + "' " +
-      (parFichier ? "'" + entree.string() + "'" : "< '" + entree.string() + "'") + " > '" +
-      sortie.string() + "' 2> '" + err.string() + "'";
+  const std::string commande = "env " + o.environnement + " '" + TABRELLE_SCRIPT + "' " +
+                               (!o.entree.empty() ? o.entree
+                                : o.parFichier    ? "'" + entree.string() + "'"
+                                                  : "< '" + entree.string() + "'") +
+                               " " + (o.sortie.empty() ? "> '" + sortie.string() + "'" : o.sortie) +
+                               " 2> '" + err.string() + "'";
   Resultat r;
   const int brut = std::system(commande.c_str());
   r.statut = WIFEXITED(brut) ? WEXITSTATUS(brut) : -1;
@@ -39,6 +65,12 @@ inline Resultat Lance(const std::string& script, bool parFichier = false) {
   r.erreurs = Lit(err);
   std::filesystem::remove_all(dossier);
   return r;
+}
+
+inline Resultat Lance(const std::string& script, bool parFichier = false) {
+  Options o;
+  o.parFichier = parFichier;
+  return Lance(script, o);
 }
 
 }  // namespace tabrelle::test

@@ -113,12 +113,7 @@ QPoint FenetreTabrelle::PlaceFenetre() const {
 }
 
 double FenetreTabrelle::ZoomMaximal() const {
-  const double largeur = calcul_.Screen.Width / d::TwipsParPixel;
-  const double hauteur = calcul_.Screen.Height / d::TwipsParPixel;
-  double maximum = confort::Zooms[0];
-  for (double z : confort::Zooms)
-    if (std::lround(138 * z) <= largeur && std::lround(248 * z) <= hauteur) maximum = z;
-  return maximum;
+  return confort::ZoomMaximal(calcul_.Form1, calcul_.Screen);
 }
 
 void FenetreTabrelle::Zoome(double z, bool retenir) {
