@@ -6,6 +6,7 @@
 #include "platform/familles.h"
 #include "ui/historique.h"
 #include "ui/indices.h"
+#include "ui/infobulles.h"
 #include "ui/layout.h"
 #include "ui/textes_touches.h"
 #include "web/json_web.h"
@@ -72,12 +73,6 @@ std::array<const Etiquette*, 9> EtiquettesDe(const Calculatrice& c) {
           &c.Label1[1],   &c.Label1[2],   &c.LblAutorise, &c.Aide};
 }
 
-std::u16string_view NomEtiquette(std::size_t i) {
-  static constexpr std::array<std::u16string_view, 9> noms = {
-      u"", u"", u"", u"", u"Écriture", u"Mémoire", u"Valeur approchée", u"Touche refusée", u"Aide"};
-  return noms[i];
-}
-
 }  // namespace
 
 std::string DispositionJson() {
@@ -98,7 +93,7 @@ std::string DispositionJson() {
   j.Cle("Etiquettes").Tableau();
   for (std::size_t i = 0; i < Etiquettes().size(); ++i) {
     const EtiquetteVue& e = Etiquettes()[i];
-    j.Objet().Cle("Name").Valeur(e.nom).Cle("Label").Valeur(NomEtiquette(i));
+    j.Objet().Cle("Name").Valeur(e.nom);
     PoliceJson(j, *e.police);
     j.FinObjet();
   }
@@ -106,7 +101,8 @@ std::string DispositionJson() {
   j.Cle("Touche").Tableau();
   for (int i = 0; i < NombreTouches; ++i) {
     j.Objet();
-    j.Cle("Label").Valeur(NomTouche(i));
+    j.Cle("Label").Valeur(NomTouche(i)).Cle("Description").Valeur(DescriptionTouche(i));
+    j.Cle("Tooltip").Valeur(InfobulleTouche(i));
     PoliceJson(j, d::Touches[static_cast<std::size_t>(i)].Police);
     j.FinObjet();
   }
@@ -154,6 +150,12 @@ std::string ModeleJson(const Calculatrice& c, const Extras& x) {
   }
   j.FinTableau();
   j.Cle("Frame1").Objet().Cle("Visible").Valeur(c.Frame1.Visible).FinObjet();
+  // The tooltips of the panels and labels, as the window gives them.
+  j.Cle("Infobulles").Objet();
+  j.Cle("Picture1_0").Valeur(InfobulleResultat()).Cle("Picture1_1").Valeur(InfobulleCalcul());
+  j.Cle("Label1_0").Valeur(InfobulleMode(c.ModeScientifique()));
+  j.Cle("Label1_1").Valeur(InfobulleMemoire());
+  j.FinObjet();
   j.Cle("Sequence").Valeur(c.Sequence);
   j.Cle("DebutAffichage").Valeur(c.DebutAffichage);
   j.Cle("Valeur").Valeur(ValeurAffichee(c));

@@ -58,7 +58,7 @@ try {
         c.port2.postMessage(0);
       }));
       await peinte();
-      const temps = [];
+      const temps = [], vides = [];
       for (let i = 0; i < 300; ++i) {
         for (const k of [28, 3]) {  // "+" then ←: the length stays
           const t0 = performance.now();
@@ -67,14 +67,20 @@ try {
           temps.push(performance.now() - t0);
         }
       }
-      return { temps, longueur: window.tabrelle.modele().Sequence.length };
+      // The same wait for frames with no key: what the measure costs by itself.
+      for (let i = 0; i < 300; ++i) {
+        const t0 = performance.now();
+        await peinte();
+        vides.push(performance.now() - t0);
+      }
+      return { temps, vides, longueur: window.tabrelle.modele().Sequence.length };
     }, jetons);
   }
   const t = taille();
   console.log(`ready after navigation, first visit: median ${mediane(premieres).toFixed(1)} ms (max ${Math.max(...premieres).toFixed(1)})`);
   console.log(`ready after navigation, from the service worker: median ${mediane(suivantes).toFixed(1)} ms (max ${Math.max(...suivantes).toFixed(1)})`);
   for (const [j, r] of Object.entries(touches))
-    console.log(`one key through the page at ${r.longueur} tokens: median ${(mediane(r.temps) * 1000).toFixed(0)} us, 90th percentile ${([...r.temps].sort((a, b) => a - b)[Math.floor(r.temps.length * 0.9)] * 1000).toFixed(0)} us`);
+    console.log(`one key through the page at ${r.longueur} tokens: median ${(mediane(r.temps) * 1000).toFixed(0)} us, 90th percentile ${([...r.temps].sort((a, b) => a - b)[Math.floor(r.temps.length * 0.9)] * 1000).toFixed(0)} us; a frame with no key ${(mediane(r.vides) * 1000).toFixed(0)} us`);
   console.log(`site: ${(t.brut / 1024).toFixed(1)} KiB, ${(t.gz / 1024).toFixed(1)} KiB gzipped`);
 } finally {
   await fermer();

@@ -98,6 +98,21 @@ function scriptAleatoire(r) {
   return lignes.join("\n") + "\n";
 }
 
+// Long calculations typed as a pupil would, which scroll the sequence: the widths of the texts
+// decide where it starts. The scroll keys and ← now and then.
+const frappe = [15, 16, 17, 20, 21, 22, 25, 26, 27, 30, 31, 28, 29, 23, 24, 18, 19, 7, 8, 9, 5, 10, 6, 11, 12];
+function scriptLong(r) {
+  const n = 60 + Math.floor(r() * 160);
+  const lignes = [];
+  for (let i = 0; i < n; ++i) {
+    const x = r();
+    lignes.push(x < 0.04 ? "key 34" : x < 0.08 ? "key 35" : x < 0.11 ? "key 3" : `key ${frappe[Math.floor(r() * frappe.length)]}`);
+    if (i % 4 === 3) lignes.push("dump");
+  }
+  lignes.push("key 33", "dump");
+  return lignes.join("\n") + "\n";
+}
+
 // Distance in units in the last place between two doubles of the same sign.
 function ulps(a, b) {
   const f = new Float64Array([a, b]);
@@ -144,6 +159,7 @@ function scripts() {
     liste.push({ nom: path.relative(racine, f), texte: depuisActions(fs.readFileSync(f)) });
   const r = hasard(14);
   for (let i = 0; i < 400; ++i) liste.push({ nom: `random ${i}`, texte: scriptAleatoire(r) });
+  for (let i = 0; i < 100; ++i) liste.push({ nom: `long ${i}`, texte: scriptLong(r) });
   return liste;
 }
 
@@ -169,15 +185,18 @@ test("window.tabrelle.run gives tabrelle-script's output", { skip: passe, timeou
     return sorties;
   }, liste.map((l) => [...Buffer.from(l.texte, "latin1")]));
   const ecarts = [];
-  let dumps = 0, exacts = 0;
+  let dumps = 0, exacts = 0, defilees = 0;
   liste.forEach((l, i) => {
     const n = natif(Buffer.from(l.texte, "latin1"));
-    dumps += n.stdout.split("\n").length - 1;
+    const lignes = n.stdout.split("\n").filter(Boolean);
+    dumps += lignes.length;
+    // The widths matter once the sequence scrolls.
+    defilees += lignes.filter((d) => JSON.parse(d).DebutAffichage > 1).length;
     if (web[i].stdout === n.stdout && web[i].stderr === n.stderr && web[i].status === n.status) ++exacts;
     const e = compare(web[i], n);
     if (e) ecarts.push(`${l.nom}: ${e}`);
   });
-  console.log(`${liste.length} scripts, ${dumps} dumps; ${exacts} byte for byte, ${liste.length - exacts - ecarts.length} within ${UlpsPermis} ulps, ${ecarts.length} different`);
+  console.log(`${liste.length} scripts, ${dumps} dumps (${defilees} scrolled); ${exacts} byte for byte, ${liste.length - exacts - ecarts.length} within ${UlpsPermis} ulps, ${ecarts.length} different`);
   assert.deepEqual(ecarts.slice(0, 20), []);
   await page.close();
 });

@@ -166,6 +166,10 @@ test("the status element is a polite live region holding the result", { skip: pa
   // The keys are buttons named as on the desktop.
   const boutons = nodes.filter((n) => n.role?.value === "button").map((n) => n.name?.value);
   for (const nom of ["Racine carrée", "Entrée, résultat", "Sept", "Virgule"]) assert.ok(boutons.includes(nom), nom);
+  // With the desktop's descriptions, which end with the shortcut.
+  const racine = nodes.find((n) => n.role?.value === "button" && n.name?.value === "Racine carrée");
+  assert.match(racine.description?.value || "", /Page Down$/);
+  assert.equal(await page.$eval('button[data-key="12"]', (b) => b.title), "Acs — cosinus inverse, en degrés (Alt+C)");
   await page.close();
 });
 
@@ -242,6 +246,12 @@ test("a refused key is announced with its reason", { skip: passe }, async () => 
   assert.notEqual(dit, avant);
   assert.ok(dit.startsWith(`Touche refusée : ${n.modele.Raison}`), dit);
   assert.notEqual(n.modele.Raison, "");
+  // The hint is shown until a key is accepted, and lets the taps through to the keys.
+  const vu = await page.$eval("#indice", (e) => ({ cache: e.hidden, texte: e.textContent, tap: getComputedStyle(e).pointerEvents }));
+  assert.deepEqual(vu, { cache: false, texte: n.modele.Indice, tap: "none" });
+  assert.notEqual(n.modele.Indice, "");
+  await clique(page, [26]);
+  assert.equal(await page.$eval("#indice", (e) => e.hidden), (await lit(page)).modele.Indice === "");
   await page.close();
 });
 

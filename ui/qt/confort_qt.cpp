@@ -188,6 +188,9 @@ bool FenetreTabrelle::Confort(const clavierqt::CodeTouche& code) {
       break;
     case Action::PremierPlan:
       GardeAuPremierPlan(!AuPremierPlan());
+      // The window shown again has lost the keyboard, which the shortcut came from; Qt does not
+      // always count it active afterwards, so it is asked for whatever Qt believes.
+      activateWindow();
       break;
   }
   return true;

@@ -6,6 +6,7 @@
   const statut = document.getElementById("valeur");
   const annonceur = document.getElementById("annonce");
   const historique = document.getElementById("historique");
+  const indice = document.getElementById("indice");
   let m = null;        // the WebAssembly module
   let d = null;        // the layout
   let modele = null;   // the last model painted
@@ -54,7 +55,6 @@
       const el = document.createElement("div");
       el.id = e.Name;
       el.className = "etiquette";
-      if (e.Label) el.setAttribute("aria-label", e.Label);
       // The mode label, the memory sign, the approximation sign and the help have clicks.
       const clic = e.Name === "Aide" ? () => evenement("tabrelle_aide")
         : e.Name.startsWith("Label1_") ? () => evenement("tabrelle_label", Number(e.Name.slice(7)))
@@ -68,6 +68,8 @@
       b.type = "button";
       b.dataset.key = String(i);
       b.setAttribute("aria-label", t.Label);
+      b.setAttribute("aria-description", t.Description);
+      b.title = t.Tooltip;
       b.tabIndex = -1;  // the keyboard goes to the whole page, as to the desktop window
       b.style.background = couleur(d.FondTouche);
       b.addEventListener("click", () => { if (!b.hidden) evenement("tabrelle_touche", i); });
@@ -162,6 +164,10 @@
       if (!a || !memePlace(a, e)) place(el, e);
     });
     if (tout) document.getElementById("Aide").style.background = couleur(d.FondPanneau);
+    for (const [id, texte] of Object.entries(n.Infobulles)) {
+      const el = document.getElementById(id);
+      if (el.title !== texte) el.title = texte;
+    }
     n.Touche.forEach((t, i) => {
       const a = tout ? null : avant.Touche[i], b = touches[i];
       if (!a || a.Caption !== t.Caption) b.textContent = t.Caption;
@@ -187,6 +193,9 @@
       annonceur.textContent = annonceur.textContent === texte ? texte + "\u00a0" : texte;
     }
     if (fenetre.title !== (n.Indice || "")) fenetre.title = n.Indice || "";
+    // Shown while it stands, as the window shows it beside itself; spoken above already.
+    if (indice.textContent !== n.Indice) indice.textContent = n.Indice;
+    indice.hidden = !n.Indice;
     // The clipboard is written only when the calculator copies (Ctrl+C, Ctrl+Shift+C).
     if (avant && avant.ClipboardWrites !== n.ClipboardWrites && navigator.clipboard)
       navigator.clipboard.writeText(n.Clipboard || "").catch(() => {});
