@@ -227,6 +227,11 @@ TEST_F(Confort, TooltipsNameTheKeysAndTheirShortcuts) {
   p.CliqueSur(mode);
   EXPECT_EQ(mode->toolTip(),
             QStringLiteral("Écriture scientifique — cliquer pour l'écriture décimale (E)"));
+  p.Tape(u"7");
+  EXPECT_TRUE(mode->toolTip().startsWith(QStringLiteral("Écriture scientifique")))
+      << "a key keeps it";
+  p.CliqueSur(mode);
+  EXPECT_TRUE(mode->toolTip().startsWith(QStringLiteral("Écriture décimale"))) << "and back";
   EXPECT_FALSE(p.Panneau(0)->toolTip().isEmpty());
   for (const char* raccourci : {"Ctrl+V", "Ctrl+Maj+C", "Ctrl+H", "Ctrl+T", "Ctrl+0"})
     EXPECT_TRUE(p.fenetre.accessibleDescription().contains(QLatin1String(raccourci))) << raccourci;

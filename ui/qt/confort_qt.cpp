@@ -63,9 +63,12 @@ void FenetreTabrelle::ConstruitConfort() {
   if (reglages.value(ClePremierPlan, false).toBool()) GardeAuPremierPlan(true);
 }
 
-void FenetreTabrelle::AppliqueConfort() {
+void FenetreTabrelle::AppliqueConfort(const Controles* avant) {
   const Calculatrice& c = calcul_;
-  label1_[0]->setToolTip(TexteQt(InfobulleMode(c.ModeScientifique())));
+  // The mode label's tooltip follows the writing its caption names; set again only then, as
+  // every setting sends the label an event.
+  if (!avant || avant->Label1[0].Caption != c.Label1[0].Caption)
+    label1_[0]->setToolTip(TexteQt(InfobulleMode(c.ModeScientifique())));
 
   if (historique_.Observe(c)) historiqueVue_->Montre(historique_);
 

@@ -88,7 +88,7 @@ class FenetreTabrelle final : public QWidget {
   QString ValeurAffichee() const;
   void ConstruitConfort();
   // The hint beside the window, the tooltips and the history, after every event.
-  void AppliqueConfort();
+  void AppliqueConfort(const Controles* avant);
   void PlaceIndice();
   // Where a frame `largeur` wide goes beside the window, `ecart` away, `y` below its top.
   QPoint ACote(int largeur, int ecart, int y) const;
