@@ -44,11 +44,14 @@ class Confort : public ::testing::Test {
     QApplication::sendEvent(cible, &relache);
   }
 
-  static void Capture(QWidget& w, const char* nom) {
+  // The picture as the screen gets it, in device pixels.
+  static QImage Capture(QWidget& w, const char* nom) {
     QCoreApplication::processEvents();
     const QString dossier = QStringLiteral(TABRELLE_CAPTURES);
-    ASSERT_TRUE(QDir().mkpath(dossier));
-    EXPECT_TRUE(w.grab().toImage().save(QStringLiteral("%1/%2.png").arg(dossier, nom)));
+    EXPECT_TRUE(QDir().mkpath(dossier));
+    QImage image = w.grab().toImage();
+    EXPECT_TRUE(image.save(QStringLiteral("%1/%2.png").arg(dossier, nom)));
+    return image;
   }
 };
 
@@ -242,7 +245,11 @@ TEST_F(Confort, Screenshots) {
     Pilote p(GrandEcran);
     p.fenetre.Zoome(z, false);
     p.Tape(u"2+3×(4–1)=");
-    Capture(p.fenetre, QStringLiteral("zoom-%1").arg(z).toLatin1().constData());
+    const QImage image =
+        Capture(p.fenetre, QStringLiteral("zoom-%1").arg(z).toLatin1().constData());
+    // The picture has the inner size of the step.
+    EXPECT_EQ(image.size(),
+              QSize(std::lround(138 * z), std::lround(248 * z)) * p.fenetre.devicePixelRatioF());
   }
 }
 
