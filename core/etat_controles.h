@@ -56,6 +56,10 @@ struct EtatControles {
     Touche[touche::DefileAvant].Visible = visible;
   }
   bool AideOuverte() const { return Aide.Visible; }
+  // The memory indicator "M" stands: the memory holds a number.
+  bool IndicateurMemoire() const { return Label1[1].Visible; }
+  // The approximation sign stands: the value shown is rounded.
+  bool ValeurApprochee() const { return Label1[2].Visible; }
 
   // The controls, as f(name, &member); the refusal counters and the screen are left out.
   template <typename F>

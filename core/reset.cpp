@@ -41,7 +41,7 @@ void Calculatrice::NoteDepart() {
   Depart.MemoireDecimale = MemoireDecimale;
   Depart.MemoireMantisse = MemoireMantisse;
   Depart.MemoireExposant = MemoireExposant;
-  Depart.IndicateurMemoire = Label1[1].Visible;
+  Depart.IndicateurMemoire = IndicateurMemoire();
   Depart.Reponse = Reponse;
 }
 

@@ -15,6 +15,8 @@ PAQUETS_TESTS=(libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-1
 # The window asks the X server for detectable auto-repeat; its test sets the repeat rate.
 PAQUETS_APPLI+=(libxcb-xkb-dev)
 PAQUETS_TESTS+=(x11-xserver-utils)
+# The window's size, place and stays-on-top state under X: xwininfo and xprop.
+PAQUETS_TESTS+=(x11-utils)
 # What the web edition needs to build, serve and test its site.
 PAQUETS_WEB=(cmake make emscripten nodejs python3 chromium
   fonts-liberation fonts-comic-neue fonts-dejavu-core)

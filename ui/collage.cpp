@@ -50,10 +50,9 @@ std::optional<int> ToucheDuCaractere(char16_t c, const Calculatrice& calc) {
   // Everything else as typing the character on the French keyboard does.
   const auto code = TraduitCaractere(c);
   if (!code) return std::nullopt;
-  const auto effet =
-      clavier::Raccourci(code->KeyCode, code->Shift,
-                         {calc.Touche[touche::DefileArriere].Visible,
-                          calc.Touche[touche::DefileAvant].Visible, calc.ModeScientifique()});
+  const auto effet = clavier::Raccourci(
+      code->KeyCode, code->Shift,
+      {calc.DefileArriereVisible(), calc.DefileAvantVisible(), calc.ModeScientifique()});
   if (!effet || effet->action != clavier::Action::Touche || !ToucheQuiEcrit(effet->Index))
     return std::nullopt;
   return effet->Index;

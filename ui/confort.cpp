@@ -1,6 +1,9 @@
 #include "ui/confort.h"
 
+#include <cmath>
+
 #include "ui/keyboard.h"
+#include "ui/layout.h"
 
 namespace tabrelle::confort {
 
@@ -40,6 +43,18 @@ double ZoomPermis(double z) {
   for (double pas : Zooms)
     if (pas <= z) permis = pas;
   return permis;
+}
+
+double ZoomMaximal(const Fenetre& form, const EcranSysteme& ecran) {
+  namespace d = disposition;
+  const double largeur = form.ScaleWidth / d::TwipsParPixel;
+  const double hauteur = form.ScaleHeight / d::TwipsParPixel;
+  double maximum = Zooms[0];
+  for (double z : Zooms)
+    if (std::lround(largeur * z) <= ecran.Width / d::TwipsParPixel &&
+        std::lround(hauteur * z) <= ecran.Height / d::TwipsParPixel)
+      maximum = z;
+  return maximum;
 }
 
 double ZoomSuivant(double z, Action action, double maximum) {

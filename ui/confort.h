@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "platform/toolkit.h"
+
 namespace tabrelle::confort {
 
 enum class Action {
@@ -26,5 +28,8 @@ inline constexpr double Zooms[] = {1, 1.5, 2, 3, 4};
 double ZoomSuivant(double z, Action action, double maximum);
 // The largest step at most `z`; 1 when `z` is below every step.
 double ZoomPermis(double z);
+// The largest step at which the window's inner area `form`, rounded to whole pixels, fits
+// `ecran`; 1 when none does.
+double ZoomMaximal(const Fenetre& form, const EcranSysteme& ecran);
 
 }  // namespace tabrelle::confort

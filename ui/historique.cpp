@@ -81,7 +81,7 @@ EntreeHistorique EntreeDe(const Calculatrice& c) {
   // The captions are laid out with blanks of their own.
   const auto debut = valeur.find_first_not_of(u' ');
   valeur = debut == Texte::npos ? Texte() : valeur.substr(debut);
-  const bool approche = !c.Erreur && c.Label1[2].Visible;
+  const bool approche = !c.Erreur && c.ValeurApprochee();
   return {CalculLisible(c.Sequence), Texte(approche ? u"≈ " : u"= ") + valeur};
 }
 

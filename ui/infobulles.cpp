@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/calculatrice.h"
+#include "platform/conversions.h"
 #include "ui/keyboard.h"
 
 namespace tabrelle {
@@ -50,74 +51,14 @@ constexpr std::array<std::u16string_view, NombreTouches> Noms{{
     u"⇒ — voir la fin du calcul",
 }};
 
-// The keypad repeats the main block's keys: its rows are left out of the names.
-bool PaveNumerique(int KeyCode) {
-  return KeyCode >= 96 && KeyCode <= 111;
-}
-
-Texte NomCode(const clavier::Combinaison& k) {
-  Texte nom;
-  if (k.Alt) nom += u"Alt+";
-  if (k.KeyCode >= 65 && k.KeyCode <= 90) {
-    nom += static_cast<char16_t>(k.KeyCode);
-  } else if (k.KeyCode >= 48 && k.KeyCode <= 57 && k.Shift) {
-    nom += static_cast<char16_t>(k.KeyCode);
-  } else {
-    switch (k.KeyCode) {
-      case 8:
-        nom += u"Retour arrière";
-        break;
-      case 13:
-        nom += u"Entrée";
-        break;
-      case 33:
-        nom += u"Page préc.";
-        break;
-      case 34:
-        nom += u"Page suiv.";
-        break;
-      case 53:
-        nom += u"(";
-        break;
-      case 54:
-        nom += u"-";
-        break;
-      case 187:
-        nom += k.Shift ? u"+" : u"=";
-        break;
-      case 188:
-        nom += u",";
-        break;
-      case 190:
-        nom += u".";
-        break;
-      case 191:
-        nom += u"/";
-        break;
-      case 219:
-        nom += u")";
-        break;
-      case 220:
-        nom += u"*";
-        break;
-      default:
-        return {};
-    }
-  }
-  return nom;
-}
-
 }  // namespace
 
 Texte RaccourcisTouche(int Index) {
   Texte noms;
-  for (const clavier::Combinaison& k : clavier::CombinaisonsTouche(Index)) {
-    if (PaveNumerique(k.KeyCode)) continue;
-    const Texte nom = NomCode(k);
-    if (nom.empty()) continue;
+  for (const clavier::NomRaccourci& r : clavier::RaccourcisNommes(Index)) {
     if (!noms.empty()) noms += u" ou ";
-    noms += nom;
-    if (k.Scientifique) noms += u", en écriture scientifique";
+    noms += DepuisUtf8(r.Nom);
+    if (r.Scientifique) noms += u", en écriture scientifique";
   }
   return noms;
 }

@@ -30,13 +30,19 @@ struct Ligne {
   Condition condition;
   Action action;
   int Index = -1;
-  // The shortcut as a key's accessible description names it; none for the rows that type
-  // the key's own character (digits, operators...).
+  // The key as the tooltips and the accessible descriptions name it; none for the numeric
+  // keypad, whose rows repeat the main block's.
   const char* Nom = nullptr;
+  // The row types the key's own character (a digit, an operator): no description names it.
+  bool Caractere = false;
 };
 
 using enum Condition;
 using enum Action;
+
+constexpr Ligne Saisie(int KeyCode, Condition condition, int Index, const char* Nom) {
+  return {KeyCode, condition, Touche, Index, Nom, true};
+}
 
 // Walked in order; the first matching line decides. A row of the French layout that has two
 // keys (the main block with Shift, the numeric keypad without) is two consecutive lines.
@@ -63,39 +69,39 @@ constexpr std::array Table{
     Ligne{67, AvecAlt, Touche, touche::Acos, "Alt+C"},              // Alt+C: Acs
     Ligne{83, AvecAlt, Touche, touche::Asin, "Alt+S"},              // Alt+S: Asn
     Ligne{84, AvecAlt, Touche, touche::Atan, "Alt+T"},              // Alt+T: Atn
-    Ligne{55, AvecShift, Touche, touche::Sept},                     // 7
+    Saisie(55, AvecShift, touche::Sept, "7"),
     Ligne{103, SansShift, Touche, touche::Sept},
-    Ligne{56, AvecShift, Touche, touche::Huit},                     // 8
+    Saisie(56, AvecShift, touche::Huit, "8"),
     Ligne{104, SansShift, Touche, touche::Huit},
-    Ligne{57, AvecShift, Touche, touche::Neuf},                     // 9
+    Saisie(57, AvecShift, touche::Neuf, "9"),
     Ligne{105, SansShift, Touche, touche::Neuf},
-    Ligne{53, SansShift, Touche, touche::Ouvrante},                 // (
-    Ligne{219, SansShift, Touche, touche::Fermante},                // )
-    Ligne{52, AvecShift, Touche, touche::Quatre},                   // 4
+    Saisie(53, SansShift, touche::Ouvrante, "("),
+    Saisie(219, SansShift, touche::Fermante, ")"),
+    Saisie(52, AvecShift, touche::Quatre, "4"),
     Ligne{100, SansShift, Touche, touche::Quatre},
-    Ligne{53, AvecShift, Touche, touche::Cinq},                     // 5
+    Saisie(53, AvecShift, touche::Cinq, "5"),
     Ligne{101, SansShift, Touche, touche::Cinq},
-    Ligne{54, AvecShift, Touche, touche::Six},                      // 6
+    Saisie(54, AvecShift, touche::Six, "6"),
     Ligne{102, SansShift, Touche, touche::Six},
     Ligne{106, SansShift, Touche, touche::Multiplication},          // *
-    Ligne{220, SansShift, Touche, touche::Multiplication},
-    Ligne{191, AvecShift, Touche, touche::Division},                // /
+    Saisie(220, SansShift, touche::Multiplication, "*"),
+    Saisie(191, AvecShift, touche::Division, "/"),
     Ligne{111, SansShift, Touche, touche::Division},
-    Ligne{49, AvecShift, Touche, touche::Un},                       // 1
+    Saisie(49, AvecShift, touche::Un, "1"),
     Ligne{97, SansShift, Touche, touche::Un},
-    Ligne{50, AvecShift, Touche, touche::Deux},                     // 2
+    Saisie(50, AvecShift, touche::Deux, "2"),
     Ligne{98, SansShift, Touche, touche::Deux},
-    Ligne{51, AvecShift, Touche, touche::Trois},                    // 3
+    Saisie(51, AvecShift, touche::Trois, "3"),
     Ligne{99, SansShift, Touche, touche::Trois},
-    Ligne{187, AvecShift, Touche, touche::Addition},                // +
+    Saisie(187, AvecShift, touche::Addition, "+"),
     Ligne{107, SansShift, Touche, touche::Addition},
     Ligne{109, SansShift, Touche, touche::Soustraction},            // -
-    Ligne{54, SansShift, Touche, touche::Soustraction},
-    Ligne{48, AvecShift, Touche, touche::Zero},                     // 0
+    Saisie(54, SansShift, touche::Soustraction, "-"),
+    Saisie(48, AvecShift, touche::Zero, "0"),
     Ligne{96, SansShift, Touche, touche::Zero},
-    Ligne{190, AvecShift, Touche, touche::Virgule},                 // . or ,
+    Saisie(190, AvecShift, touche::Virgule, "."),                   // . or ,
     Ligne{110, SansShift, Touche, touche::Virgule},
-    Ligne{188, SansShift, Touche, touche::Virgule},
+    Saisie(188, SansShift, touche::Virgule, ","),
     Ligne{80, Aucune, Touche, touche::Pi, "P"},                     // P: π
     Ligne{13, SansShift, Touche, touche::Egal, "Entrée"},           // Enter or =: ENT
     Ligne{187, SansShift, Touche, touche::Egal, "="},
@@ -138,21 +144,20 @@ std::optional<Effet> Raccourci(int KeyCode, int Shift, const EtatClavier& etat) 
 
 std::string RaccourciDecrit(int Index) {
   std::string noms;
-  for (const Ligne& l : Table) {
-    if (l.action != Action::Touche || l.Index != Index || l.Nom == nullptr) continue;
+  for (const NomRaccourci& r : RaccourcisNommes(Index)) {
+    if (r.Caractere) continue;
     noms += noms.empty() ? "Touche " : " ou ";
-    noms += l.Nom;
+    noms += r.Nom;
   }
   return noms;
 }
 
-std::vector<Combinaison> CombinaisonsTouche(int Index) {
-  std::vector<Combinaison> rangs;
+std::vector<NomRaccourci> RaccourcisNommes(int Index) {
+  std::vector<NomRaccourci> noms;
   for (const Ligne& l : Table)
-    if (l.action == Touche && l.Index == Index)
-      rangs.push_back({l.KeyCode, l.condition == AvecShift, l.condition == AvecAlt,
-                       l.condition == Scientifique});
-  return rangs;
+    if (l.action == Touche && l.Index == Index && l.Nom != nullptr)
+      noms.push_back({l.Nom, l.Caractere, l.condition == Scientifique});
+  return noms;
 }
 
 }  // namespace clavier

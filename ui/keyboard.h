@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/toolkit.h"
@@ -42,15 +43,13 @@ std::optional<Effet> Raccourci(int KeyCode, int Shift, const EtatClavier& etat);
 // the table in order ("Touche M", "Touche Entrée ou ="); empty when it has none. UTF-8.
 std::string RaccourciDecrit(int Index);
 
-// A row that presses a key, for the tooltips: its code and what it asks of the modifiers and
-// of the writing.
-struct Combinaison {
-  int KeyCode;
-  bool Shift;  // the French layout needs Shift for it
-  bool Alt;
-  bool Scientifique;  // only in scientific writing
+// A row that presses a key, as the keyboard names it.
+struct NomRaccourci {
+  std::string_view Nom;  // UTF-8: "Alt+C", "Page Down", "7"
+  bool Caractere;        // it types the key's own character
+  bool Scientifique;     // only in scientific writing
 };
-// The rows that press Touche(Index), in the table's order.
-std::vector<Combinaison> CombinaisonsTouche(int Index);
+// The rows that press Touche(Index), in the table's order; the numeric keypad's are left out.
+std::vector<NomRaccourci> RaccourcisNommes(int Index);
 
 }  // namespace tabrelle::clavier

@@ -126,7 +126,7 @@ Texte Resultat(const Calculatrice& c) {
   const std::u16string_view principal = Rogne(Principale(c).Caption);
   if (principal.ends_with(FinErreur)) return Message(principal);
   Texte t;
-  if (c.Label1[2].Visible) t = u"environ";
+  if (c.ValeurApprochee()) t = u"environ";
   Ajoute(t, Nombre(principal));
   if (c.LblEcran[2].Visible) {
     Ajoute(t, u"fois 10 puissance");
@@ -194,8 +194,8 @@ bool DemandeLectureCalcul(int KeyCode, int Shift) {
 
 Releve Observe(const Calculatrice& c) {
   return {Resultat(c),         c.Erreur,         c.ToucheClics,
-          c.DerniereTouche,    c.ToucheRefusees, c.Label1[1].Visible,
-          c.Label1[0].Caption, c.Aide.Visible};
+          c.DerniereTouche,    c.ToucheRefusees, c.IndicateurMemoire(),
+          c.Label1[0].Caption, c.AideOuverte()};
 }
 
 std::vector<Texte> Annonces(const Releve& avant, const Releve& apres, const Calculatrice& c) {

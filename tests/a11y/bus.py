@@ -1,5 +1,6 @@
 """The accessibility bus as a screen reader sees it, through python gi and AT-SPI."""
 
+import subprocess
 import time
 from dataclasses import dataclass
 
@@ -104,6 +105,18 @@ def fenetre(appli, nom, limite):
                for f in (appli.get_child_at_index(i) for i in range(appli.get_child_count())) if f]
         raise Echec(f"no window named {nom!r} shown after {limite} s; children: {vus}")
     return trouvee[0]
+
+
+def active(cadre, nom="^Tabrelle$"):
+    """Gives the X window named `nom` the keyboard focus, as a window manager would, and waits
+    until its accessible frame `cadre` is active."""
+    fenetres = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", nom],
+                              capture_output=True, text=True, timeout=10).stdout.split()
+    if not fenetres:
+        raise Echec(f"no visible X window named {nom!r}")
+    subprocess.run(["xdotool", "windowfocus", "--sync", fenetres[0]], timeout=10, check=False)
+    if not attend(lambda: a_l_etat(cadre, Etat.ACTIVE), 5):
+        raise Echec("the window did not become active")
 
 
 def parcourt(objet):

@@ -5,7 +5,6 @@ names, and the announcements that carry each result, error and refusal within 1 
     bus_test.py PATH/TO/tabrelle
 """
 
-import subprocess
 import sys
 import time
 
@@ -76,16 +75,9 @@ def verifie_arbre(bus, cadre):
     return boutons
 
 
-def donne_le_focus(bus, cadre, travail):
-    """Gives the window the keyboard focus, as a window manager would."""
-    fenetres = subprocess.run(
-        ["xdotool", "search", "--onlyvisible", "--name", "^Tabrelle$"],
-        capture_output=True, text=True, timeout=10).stdout.split()
-    if not fenetres:
-        raise Echec("no visible X window named Tabrelle")
-    subprocess.run(["xdotool", "windowfocus", "--sync", fenetres[0]], timeout=10, check=False)
-    if not bus.attend(lambda: bus.a_l_etat(cadre, bus.Etat.ACTIVE), 5):
-        raise Echec("the window did not become active")
+def donne_le_focus(bus, cadre):
+    """Gives the window the keyboard focus; the object inside that holds it."""
+    bus.active(cadre)
     focus = []
     bus.attend(lambda: focus.extend(o for o in bus.parcourt(cadre)
                                     if bus.a_l_etat(o, bus.Etat.FOCUSED)) or focus, 5)
@@ -103,7 +95,7 @@ def dedans(travail, args):
         tabrelle = bus.application("Tabrelle", 20)
         cadre = bus.fenetre(tabrelle, "Tabrelle", 20)
         boutons = verifie_arbre(bus, cadre)
-        focus = donne_le_focus(bus, cadre, travail)
+        focus = donne_le_focus(bus, cadre)
         role_focus = focus.get_role()
         bus.pompe(0.3)
         debut = time.monotonic()

@@ -83,14 +83,7 @@ def dedans(travail, args):
         appli = seance.lance_tabrelle(args[0], travail)
         tabrelle = bus.application("Tabrelle", 20)
         cadre = bus.fenetre(tabrelle, "Tabrelle", 20)
-        fenetres = subprocess.run(
-            ["xdotool", "search", "--onlyvisible", "--name", "^Tabrelle$"],
-            capture_output=True, text=True, timeout=10).stdout.split()
-        if not fenetres:
-            raise Echec("no visible X window named Tabrelle")
-        subprocess.run(["xdotool", "windowfocus", "--sync", fenetres[0]], timeout=10, check=False)
-        if not bus.attend(lambda: bus.a_l_etat(cadre, bus.Etat.ACTIVE), 5):
-            raise Echec("the window did not become active")
+        bus.active(cadre)
         bus.pompe(1.5)  # Orca presents the window first
 
         instants = []

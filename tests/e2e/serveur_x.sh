@@ -98,10 +98,11 @@ fenetre_trouvee() {
 
 a_le_focus() { [ "$(timeout 2 xdotool getwindowfocus)" = "$FENETRE" ]; }
 
-# Starts the calculator on our server and gives it the focus (there is no window manager).
+# `demarre_appli [OPTIONS...]`: starts the calculator on our server with the options and gives
+# it the focus (there is no window manager).
 demarre_appli() {
   env -u WAYLAND_DISPLAY -u QT_IM_MODULE -u XMODIFIERS QT_QPA_PLATFORM=xcb \
-    "$APPLI" >"$TRAVAIL/appli.log" 2>&1 &
+    "$APPLI" "$@" >"$TRAVAIL/appli.log" 2>&1 &
   APID=$!
   attends 150 fenetre_trouvee || abandonne "the window did not appear"
   timeout 5 xdotool windowfocus "$FENETRE"

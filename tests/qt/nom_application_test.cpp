@@ -2,6 +2,7 @@
 // and its icon, by it, so it must be the file that is installed.
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QSettings>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,9 @@ TEST(NomApplication, IsTheNameOfTheInstalledDesktopEntry) {
   const QString entree = QStringLiteral(TABRELLE_DATA "/%1.desktop").arg(nom);
   EXPECT_TRUE(QFileInfo::exists(entree)) << entree.toStdString();
   EXPECT_EQ(QGuiApplication::applicationName(), QStringLiteral("Tabrelle"));
+  // The zoom and always on top are kept in the user's settings, in a folder of the program's.
+  EXPECT_TRUE(QSettings().fileName().endsWith(QStringLiteral("/Tabrelle/Tabrelle.conf")))
+      << QSettings().fileName().toStdString();
 }
 
 }  // namespace

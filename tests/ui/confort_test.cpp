@@ -71,6 +71,22 @@ TEST(RaccourciConfort, ZoomStepsStopAtTheEndsAndAtTheScreen) {
   EXPECT_EQ(confort::ZoomPermis(0.5), 1);
 }
 
+// The window is 138 × 248 pixels at zoom 1; a step fits when its rounded size does.
+TEST(RaccourciConfort, TheLargestZoomThatFitsTheScreen) {
+  Banc b;
+  const struct {
+    double largeur, hauteur;  // pixels
+    double zoom;
+  } cas[] = {
+      {1920, 1080, 4}, {1024, 768, 3}, {1024, 744, 3}, {1024, 743, 2}, {800, 600, 2},
+      {413, 1080, 2},  {414, 1080, 3}, {300, 300, 1},  {100, 100, 1},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(Message() << c.largeur << "x" << c.hauteur);
+    EXPECT_EQ(confort::ZoomMaximal(b.c.Form1, {c.largeur * 15, c.hauteur * 15}), c.zoom);
+  }
+}
+
 struct CasCollage {
   const char* texte;
   ResultatCollage::Issue issue;
@@ -246,7 +262,7 @@ TEST(Infobulles, NameAndShortcutFromTheKeyboardTable) {
       {26, "2 (2)"},
       {32, "×10^ — puissance de dix (X, en écriture scientifique)"},
       {18, "( — ouvrir une parenthèse (()"},
-      {5, "√ — racine carrée (Page suiv.)"},
+      {5, "√ — racine carrée (Page Down)"},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.index);
@@ -256,6 +272,28 @@ TEST(Infobulles, NameAndShortcutFromTheKeyboardTable) {
             "Écriture décimale — cliquer pour l'écriture scientifique (E)");
   for (int i = 0; i < NombreTouches; ++i)
     EXPECT_FALSE(InfobulleTouche(i).empty()) << i;
+}
+
+// A key is named alike on its tooltip and in its accessible description.
+TEST(Infobulles, NameTheShortcutsAsTheDescriptionsDo) {
+  const std::string debut = "Touche ";
+  int decrites = 0;
+  for (int i = 0; i < NombreTouches; ++i) {
+    SCOPED_TRACE(i);
+    const std::string decrit = clavier::RaccourciDecrit(i);
+    if (decrit.empty()) continue;
+    ++decrites;
+    ASSERT_EQ(decrit.rfind(debut, 0), 0u);
+    const std::string bulle = VersUtf8(RaccourcisTouche(i));
+    std::string reste = decrit.substr(debut.size());
+    while (!reste.empty()) {
+      const auto ou = reste.find(" ou ");
+      const std::string nom = reste.substr(0, ou);
+      reste = ou == std::string::npos ? "" : reste.substr(ou + 4);
+      EXPECT_NE(bulle.find(nom), std::string::npos) << nom << " not in " << bulle;
+    }
+  }
+  EXPECT_GT(decrites, 0);
 }
 
 }  // namespace

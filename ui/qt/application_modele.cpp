@@ -133,7 +133,7 @@ void FenetreTabrelle::AppliqueParole() {
 QString FenetreTabrelle::ValeurAffichee() const {
   const Calculatrice& c = calcul_;
   QStringList parties;
-  if (c.Label1[2].Visible) parties << TexteQt(c.Label1[2].Caption).trimmed();
+  if (c.ValeurApprochee()) parties << TexteQt(c.Label1[2].Caption).trimmed();
   for (const Etiquette& e : c.LblEcran)
     if (e.Visible) parties << TexteQt(e.Caption).trimmed();
   return parties.join(QLatin1Char(' '));

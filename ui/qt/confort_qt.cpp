@@ -113,12 +113,7 @@ QPoint FenetreTabrelle::PlaceFenetre() const {
 }
 
 double FenetreTabrelle::ZoomMaximal() const {
-  const double largeur = calcul_.Screen.Width / d::TwipsParPixel;
-  const double hauteur = calcul_.Screen.Height / d::TwipsParPixel;
-  double maximum = confort::Zooms[0];
-  for (double z : confort::Zooms)
-    if (std::lround(138 * z) <= largeur && std::lround(248 * z) <= hauteur) maximum = z;
-  return maximum;
+  return confort::ZoomMaximal(calcul_.Form1, calcul_.Screen);
 }
 
 void FenetreTabrelle::Zoome(double z, bool retenir) {
@@ -205,6 +200,9 @@ bool FenetreTabrelle::Confort(const clavierqt::CodeTouche& code) {
       break;
     case Action::PremierPlan:
       GardeAuPremierPlan(!AuPremierPlan());
+      // The window shown again has lost the keyboard, which the shortcut came from; Qt does not
+      // always count it active afterwards, so it is asked for whatever Qt believes.
+      activateWindow();
       break;
   }
   return true;

@@ -56,6 +56,8 @@ QLabel* NouvelleEtiquette(QWidget* parent, const char* nom,
 
 void NommeApplication() {
   QApplication::setApplicationName(QStringLiteral("Tabrelle"));
+  // The user's settings go to Tabrelle/Tabrelle.conf, not under "Unknown Organization".
+  QApplication::setOrganizationName(QStringLiteral("Tabrelle"));
   // The desktop entry is named after the application id.
   QGuiApplication::setDesktopFileName(QStringLiteral(TABRELLE_APP_ID));
 }

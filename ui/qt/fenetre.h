@@ -55,15 +55,18 @@ class FenetreTabrelle final : public QWidget {
   bool eventFilter(QObject* objet, QEvent* evenement) override;
 
  private:
-  // The controls as they were last copied onto the widgets.
+  // The controls as they were last copied onto the widgets: the part of EtatControles the
+  // widgets show, less the panels' drawings (each panel keeps its own) and the clipboard's
+  // text (its count of writes is enough), which would cost a copy at every key.
   struct Controles {
-    Fenetre Form1;
-    std::array<Etiquette, 4> LblEcran;
-    std::array<Etiquette, 3> Label1;
-    Etiquette LblAutorise, Aide;
-    std::array<Bouton, NombreTouches> Touche;
-    std::array<bool, 2> PanneauVisible;  // the drawings are kept by the panels
-    Cadre Frame1;
+    decltype(EtatControles::Form1) Form1;
+    decltype(EtatControles::LblEcran) LblEcran;
+    decltype(EtatControles::Label1) Label1;
+    decltype(EtatControles::LblAutorise) LblAutorise;
+    decltype(EtatControles::Aide) Aide;
+    decltype(EtatControles::Touche) Touche;
+    std::array<bool, std::tuple_size_v<decltype(EtatControles::Picture1)>> PanneauVisible;
+    decltype(EtatControles::Frame1) Frame1;
     unsigned EcrituresPressePapiers = 0;
     QString ValeurAffichee;
   };
