@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/conversions.h"
+#include "platform/nombres_ascii.h"
 
 namespace tabrelle::web {
 
@@ -52,18 +53,23 @@ JsonWeb& JsonWeb::Brut(std::string_view json) {
 JsonWeb& JsonWeb::Valeur(std::string_view utf8) {
   Separe();
   texte_ += '"';
-  for (unsigned char c : utf8) {
+  // Runs of characters that need no escape go in at once.
+  std::size_t debut = 0;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const auto c = static_cast<unsigned char>(utf8[i]);
+    if (c != '"' && c != '\\' && c >= 0x20) continue;
+    texte_.append(utf8, debut, i - debut);
     if (c == '"' || c == '\\') {
       texte_ += '\\';
       texte_ += static_cast<char>(c);
-    } else if (c < 0x20) {
+    } else {
       char tampon[8];
       std::snprintf(tampon, sizeof tampon, "\\u%04x", c);
       texte_ += tampon;
-    } else {
-      texte_ += static_cast<char>(c);
     }
+    debut = i + 1;
   }
+  texte_.append(utf8, debut);
   texte_ += '"';
   return *this;
 }
@@ -74,13 +80,17 @@ JsonWeb& JsonWeb::Valeur(double x) {
   Separe();
   if (!std::isfinite(x)) {
     texte_ += "null";
-    return *this;
+  } else if (x == std::trunc(x) && std::fabs(x) < 9007199254740992.0) {
+    // Places and colours are whole numbers: no need for the C library's printf.
+    texte_ += std::to_string(static_cast<long long>(x));
+  } else {
+    // 17 digits read back to the same double.
+    if (x < 0) texte_ += '-';
+    texte_ += ascii::Scientifique(std::fabs(x), 16);
   }
-  char tampon[32];
-  std::snprintf(tampon, sizeof tampon, "%.17g", x);
-  texte_ += tampon;
   return *this;
 }
+
 JsonWeb& JsonWeb::Valeur(bool b) {
   Separe();
   texte_ += b ? "true" : "false";

@@ -411,6 +411,16 @@ pave "8"
 copie "Ctrl+Shift+C of a calculation under way" "8" Control_L+Shift_L+c
 pave "4="
 affiche "Ctrl+Shift+C types no key" 84
+# Under an error: the message is copied, and a hint says what to do until AC.
+pave "1/0="
+copie "Ctrl+Shift+C under an error" "Division ??" Control_L+Shift_L+c
+if attends 30 indice_montre; then
+  a_cote "the hint of an error" "$INDICE"
+else
+  echoue "expected a hint beside the window under \"Division ??\", none is shown"
+fi
+tape o
+attends 30 indice_cache || echoue "expected the hint of the error gone after AC, it is still shown"
 
 # History: shown beside the window, a click on an entry copies it, hidden again.
 tape o
@@ -498,6 +508,9 @@ demarre
 DROITE=$((GX + GL))
 tape Control_L+KP_Add Control_L+KP_Add Control_L+KP_Add Control_L+KP_Add
 verifie_taille "on a 1024x768 screen, no zoom past 3" 3
+arrete_appli
+demarre --zoom 4
+verifie_taille "on a 1024x768 screen, --zoom 4 gives 3" 3
 arrete_appli
 
 if [ "$echec" -ne 0 ]; then

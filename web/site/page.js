@@ -98,8 +98,8 @@
 
   // The ascent and ink top of a text in the font set on ctx, kept: a key redraws the same few.
   const encres = new Map();
-  function mesureEncre(ctx, texte) {
-    const cle = ctx.font + "|" + texte;
+  function mesureEncre(ctx, fonte, texte) {
+    const cle = fonte + "|" + texte;
     let m = encres.get(cle);
     if (!m) {
       const t = ctx.measureText(texte);
@@ -128,7 +128,7 @@
       const f = police(i.Font, 20);  // 20 twips a point
       if (f !== fonte) ctx.font = fonte = f;
       if (i.ForeColor !== encre) ctx.fillStyle = couleur((encre = i.ForeColor));
-      const mesure = mesureEncre(ctx, i.Text);
+      const mesure = mesureEncre(ctx, fonte, i.Text);
       let ligne = i.CurrentY + mesure.fontBoundingBoxAscent;
       // No ink above the panel: the tall root sign is brought down, as on the desktop.
       const haut = ligne - mesure.actualBoundingBoxAscent;
@@ -195,13 +195,13 @@
     if (fenetre.title !== (n.Indice || "")) fenetre.title = n.Indice || "";
     // Shown while it stands, as the window shows it beside itself; spoken above already.
     if (indice.textContent !== n.Indice) indice.textContent = n.Indice;
-    indice.hidden = !n.Indice;
+    if (indice.hidden !== !n.Indice) indice.hidden = !n.Indice;
     // The clipboard is written only when the calculator copies (Ctrl+C, Ctrl+Shift+C).
     if (avant && avant.ClipboardWrites !== n.ClipboardWrites && navigator.clipboard)
       navigator.clipboard.writeText(n.Clipboard || "").catch(() => {});
     if (avant && avant.CopiesTableur !== n.CopiesTableur && navigator.clipboard)
       navigator.clipboard.writeText(n.CopieTableur).catch(() => {});
-    historique.hidden = !n.HistoriqueVisible;
+    if (historique.hidden !== !n.HistoriqueVisible) historique.hidden = !n.HistoriqueVisible;
     if (n.HistoriqueVisible) historique.textContent = n.Historique.join("\n");
   }
 
