@@ -167,7 +167,8 @@ std::string ModeleJson(const Calculatrice& c, const Extras& x) {
   j.Cle("ClipboardWrites").Valeur(static_cast<std::uint32_t>(c.Clipboard.Ecritures));
   j.Cle("ToucheRefusees").Valeur(static_cast<std::uint32_t>(c.ToucheRefusees));
   j.Cle("Raison").Valeur(NomRaison(c.Refus));
-  j.Cle("Indice").Valeur(x.indiceCollage.empty() ? Texte(IndiceCourant(c)) : x.indiceCollage);
+  j.Cle("Indice").Valeur(x.indice);
+  j.Cle("IndiceNouveau").Valeur(x.indiceNouveau);
   j.Cle("CopieTableur").Valeur(x.copieTableur);
   j.Cle("CopiesTableur").Valeur(static_cast<std::uint32_t>(x.copiesTableur));
   j.Cle("Annonces").Tableau();

@@ -14,7 +14,8 @@ namespace tabrelle::web {
 struct Extras {
   const Historique* historique = nullptr;
   bool historiqueVisible = false;
-  Texte indiceCollage;
+  Texte indice;                // the hint that stands beside the calculator
+  bool indiceNouveau = false;  // shown (and spoken) anew by this event
   Texte copieTableur;
   unsigned copiesTableur = 0;
   std::vector<Texte> annonces;  // what a screen reader says after this event

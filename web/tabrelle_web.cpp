@@ -18,6 +18,7 @@
 #include "ui/copie_tableur.h"
 #include "ui/evenement.h"
 #include "ui/historique.h"
+#include "ui/indices.h"
 #include "ui/parole.h"
 #include "web/clavier_web.h"
 #include "web/json_web.h"
@@ -43,7 +44,8 @@ std::unique_ptr<Calculatrice>& Calcul() {
 // What the page keeps around the calculator, as the window does.
 struct Autour {
   Historique historique;
-  Texte indiceCollage;
+  SuiviIndice suiviIndice;  // which hint stands, by the window's own rule
+  Texte indice;
   Texte copieTableur;  // the text of the last Ctrl+Shift+C
   unsigned copiesTableur = 0;
   bool historiqueVisible = false;
@@ -72,14 +74,16 @@ const char* Modele() {
     for (Texte& t : parole::Annonces(*a.entendu, apres, *Calcul()))
       a.annonces.push_back(std::move(t));
   a.entendu = std::move(apres);
-  web::Extras e{&a.historique,  a.historiqueVisible, a.indiceCollage,
-                a.copieTableur, a.copiesTableur,     std::move(a.annonces)};
+  const std::optional<Texte> indice = a.suiviIndice.Apres(*Calcul());
+  if (indice) a.indice = *indice;
+  web::Extras e{
+      &a.historique,   a.historiqueVisible,  a.indice, indice && !indice->empty(), a.copieTableur,
+      a.copiesTableur, std::move(a.annonces)};
   a.annonces.clear();
   return Rend(web::ModeleJson(*Calcul(), e));
 }
 
 const char* Applique(const Evenement& e) {
-  Page().indiceCollage.clear();
   Traite(*Calcul(), e);
   return Modele();
 }
@@ -136,7 +140,7 @@ EMSCRIPTEN_KEEPALIVE const char* tabrelle_keyup(int code, int shift) {
 // The text of a paste, typed as keys up to the first one refused.
 EMSCRIPTEN_KEEPALIVE const char* tabrelle_colle(const char* texte) {
   const ResultatCollage r = Colle(*Calcul(), DepuisUtf8(texte));
-  Page().indiceCollage = IndiceCollage(r, *Calcul());
+  Page().suiviIndice.NoteCollage(IndiceCollage(r, *Calcul()), *Calcul());
   return Modele();
 }
 

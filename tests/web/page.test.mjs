@@ -255,6 +255,18 @@ test("a refused key is announced with its reason", { skip: passe }, async () => 
   await page.close();
 });
 
+test("a key under the lock says the message and its hint again, as the desktop does", { skip: passe }, async () => {
+  const page = await ouvre(nav.browser, s.url);
+  await clique(page, [25, 24, 30, 33]);
+  const message = await page.$eval("#annonce", (r) => r.textContent);
+  assert.match(message, /^Division impossible\. Division par zéro/);
+  await clique(page, [16]);
+  const encore = await page.$eval("#annonce", (r) => r.textContent.trim());
+  assert.equal(encore, message.trim());
+  assert.equal((await lit(page)).modele.IndiceNouveau, true);
+  await page.close();
+});
+
 test("the result and the reading of the calculation are announced in the desktop's words", { skip: passe }, async () => {
   const page = await ouvre(nav.browser, s.url);
   await clique(page, [25, 24, 27, 33]);

@@ -182,12 +182,11 @@
     // A repeated result is announced too: the live region must see a change.
     const texte = n.Valeur;
     statut.textContent = statut.textContent === texte ? texte + "\u00a0" : texte;
-    // A refusal is announced with its reason and hint, every time; so is a paste's hint.
-    // What the desktop says after the event, in its words; a hint when it changes or on a new
-    // refusal. Said in one go, as the window's announcer joins them.
-    const refusee = avant && avant.ToucheRefusees !== n.ToucheRefusees;
+    // What the desktop says after the event, in its words, then the hint when the logic shows it
+    // anew (a new refusal, a key under the lock, a paste stopped). Said in one go, as the
+    // window's announcer joins them.
     const dit = [...n.Annonces];
-    if (n.Indice && (refusee || !avant || avant.Indice !== n.Indice)) dit.push(n.Indice);
+    if (n.IndiceNouveau) dit.push(n.Indice);
     if (dit.length) {
       const texte = dit.join(". ");
       annonceur.textContent = annonceur.textContent === texte ? texte + "\u00a0" : texte;
