@@ -135,6 +135,18 @@ Texte Resultat(const Calculatrice& c) {
   return t;
 }
 
+Texte ResultatEcrit(const Calculatrice& c) {
+  Texte t;
+  const auto ajoute = [&t](const Etiquette& e) {
+    if (!t.empty()) t += u' ';
+    t += Rogne(e.Caption);
+  };
+  if (c.ValeurApprochee()) ajoute(c.Label1[2]);
+  for (const Etiquette& e : c.LblEcran)
+    if (e.Visible) ajoute(e);
+  return t;
+}
+
 std::vector<Texte> LignesAide(const Calculatrice& c) {
   std::vector<Texte> lignes;
   std::u16string_view reste = c.Aide.Caption;

@@ -32,6 +32,10 @@ Texte Refus(RaisonRefus raison);
 // What the result panel shows: "42", "environ 4,3333333", "3 fois 10 puissance 8".
 Texte Resultat(const Calculatrice& c);
 
+// The result panel's labels as they read on screen, on one line: "≈ 0,333 333 3", "3 ×10 8".
+// The name the accessible tree gives the panel, in every front end.
+Texte ResultatEcrit(const Calculatrice& c);
+
 // The help panel's lines, without the rules of dashes and the blanks that align them.
 std::vector<Texte> LignesAide(const Calculatrice& c);
 

@@ -8,6 +8,7 @@
 #include "ui/indices.h"
 #include "ui/infobulles.h"
 #include "ui/layout.h"
+#include "ui/parole.h"
 #include "ui/textes_touches.h"
 #include "web/json_web.h"
 
@@ -158,7 +159,7 @@ std::string ModeleJson(const Calculatrice& c, const Extras& x) {
   j.FinObjet();
   j.Cle("Sequence").Valeur(c.Sequence);
   j.Cle("DebutAffichage").Valeur(c.DebutAffichage);
-  j.Cle("Valeur").Valeur(ValeurAffichee(c));
+  j.Cle("Valeur").Valeur(parole::ResultatEcrit(c));
   j.Cle("Clipboard");
   if (c.Clipboard.Contenu)
     j.Valeur(*c.Clipboard.Contenu);
@@ -183,19 +184,6 @@ std::string ModeleJson(const Calculatrice& c, const Extras& x) {
   j.FinTableau();
   j.FinObjet();
   return std::move(j).Resultat();
-}
-
-Texte ValeurAffichee(const Calculatrice& c) {
-  Texte t;
-  auto ajoute = [&](const Etiquette& e) {
-    if (!e.Visible) return;
-    if (!t.empty()) t += u' ';
-    t += Trim(e.Caption);
-  };
-  ajoute(c.Label1[2]);
-  for (const Etiquette& e : c.LblEcran)
-    ajoute(e);
-  return t;
 }
 
 }  // namespace tabrelle::web

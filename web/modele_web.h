@@ -24,7 +24,4 @@ struct Extras {
 std::string DispositionJson();
 std::string ModeleJson(const Calculatrice& calc, const Extras& extras = {});
 
-// What the result panel shows, as one line for a screen reader (as the window announces it).
-Texte ValeurAffichee(const Calculatrice& calc);
-
 }  // namespace tabrelle::web

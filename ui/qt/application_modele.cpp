@@ -4,9 +4,9 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QStringList>
 
 #include "ui/layout.h"
+#include "ui/parole.h"
 #include "ui/qt/accessibilite.h"
 #include "ui/qt/annonceur.h"
 #include "ui/qt/fenetre.h"
@@ -131,12 +131,7 @@ void FenetreTabrelle::AppliqueParole() {
 
 // What the result panel shows, as one line for a screen reader.
 QString FenetreTabrelle::ValeurAffichee() const {
-  const Calculatrice& c = calcul_;
-  QStringList parties;
-  if (c.ValeurApprochee()) parties << TexteQt(c.Label1[2].Caption).trimmed();
-  for (const Etiquette& e : c.LblEcran)
-    if (e.Visible) parties << TexteQt(e.Caption).trimmed();
-  return parties.join(QLatin1Char(' '));
+  return TexteQt(parole::ResultatEcrit(calcul_));
 }
 
 }  // namespace tabrelle::fenetreqt
