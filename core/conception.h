@@ -31,6 +31,8 @@ inline constexpr double HauteurInterieure = 3720;
 inline constexpr Rect PanneauResultat{30, 36, 2016, 345};   // Picture1(0)
 inline constexpr Rect PanneauSequence{30, 405, 2016, 480};  // Picture1(1)
 inline constexpr std::uint32_t EncreSequence = 0x8080FF;
+// The font the sequence panel returns to after every token.
+inline constexpr PoliceDessin PoliceSequence{u"Arial", 9};
 inline constexpr Rect CadreClavier{48, 852, 2043, 2892};  // Frame1
 inline constexpr Rect AideConception{2130, 15, 1980, 3600};
 inline constexpr double AideLeft = 30, AideTop = 45;

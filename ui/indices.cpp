@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <utility>
 
 namespace tabrelle {
 
@@ -152,6 +153,27 @@ std::u16string_view IndiceCourant(const Calculatrice& c) {
   if (c.Refus != RaisonRefus::Aucune && c.Refus != RaisonRefus::ClavierVerrouille)
     return IndiceRefus(c.Refus);
   return IndiceErreur(ErreurMontree(c));
+}
+
+void SuiviIndice::NoteCollage(Texte indice, const Calculatrice& c) {
+  collage_ = std::move(indice);
+  sequenceCollage_ = c.Sequence;
+  refusCollage_ = c.ToucheRefusees;
+}
+
+std::optional<Texte> SuiviIndice::Apres(const Calculatrice& c) {
+  Texte texte;
+  if (!collage_.empty() && c.Sequence == sequenceCollage_ && c.ToucheRefusees == refusCollage_)
+    texte = collage_;
+  else
+    collage_.clear();
+  if (texte.empty()) texte = IndiceCourant(c);
+  // A refusal is hinted again even when its words are the same, as the screen reader hears it.
+  const bool nouveauRefus = c.ToucheRefusees != refusVus_;
+  refusVus_ = c.ToucheRefusees;
+  if (texte == montre_ && !(nouveauRefus && !texte.empty())) return std::nullopt;
+  montre_ = texte;
+  return texte;
 }
 
 }  // namespace tabrelle

@@ -2,6 +2,7 @@
 // hint stands; every front end only shows it.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "core/calculatrice.h"
@@ -31,5 +32,22 @@ std::u16string_view NomRaison(RaisonRefus raison);
 // The hint that stands now: the last key's refusal, else the message on the panel; a key
 // pressed under the lock repeats the message's hint. Empty when nothing needs explaining.
 std::u16string_view IndiceCourant(const Calculatrice& c);
+
+// The hint a front end shows beside the calculator, followed from one event to the next.
+class SuiviIndice {
+ public:
+  // A paste's own hint, which stands while the calculation stays as the paste left it.
+  void NoteCollage(Texte indice, const Calculatrice& c);
+  // After an event: the hint to show, again even when its words repeat a new refusal's, or an
+  // empty text to hide it; nullopt when what is shown stays.
+  std::optional<Texte> Apres(const Calculatrice& c);
+
+ private:
+  Texte collage_;
+  Texte sequenceCollage_;
+  unsigned refusCollage_ = 0;
+  unsigned refusVus_ = 0;
+  Texte montre_;
+};
 
 }  // namespace tabrelle

@@ -193,9 +193,14 @@ bool DemandeLectureCalcul(int KeyCode, int Shift) {
 }
 
 Releve Observe(const Calculatrice& c) {
-  return {Resultat(c),         c.Erreur,         c.ToucheClics,
-          c.DerniereTouche,    c.ToucheRefusees, c.IndicateurMemoire(),
-          c.Label1[0].Caption, c.AideOuverte()};
+  return {.resultat = Resultat(c),
+          .erreur = c.Erreur,
+          .clics = c.ToucheClics,
+          .derniereTouche = c.DerniereTouche,
+          .refus = c.ToucheRefusees,
+          .memoire = c.IndicateurMemoire(),
+          .ecriture = c.Label1[0].Caption,
+          .aide = c.AideOuverte()};
 }
 
 std::vector<Texte> Annonces(const Releve& avant, const Releve& apres, const Calculatrice& c) {

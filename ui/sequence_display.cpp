@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/calculatrice.h"
+#include "core/conception.h"
 #include "core/sequence_format.h"
 #include "platform/conversions.h"
 
@@ -31,9 +32,8 @@ constexpr std::u16string_view Symbol = u"Symbol";
 constexpr double TaillePetitMoinsUn = 6.75;
 constexpr std::u16string_view MoinsUn = u"–1";
 
-// The font the panel returns to after every character.
 Police PoliceBase() {
-  return Police{Texte(Arial), 9};
+  return Police{Texte(disposition::PoliceSequence.Nom), disposition::PoliceSequence.Taille};
 }
 
 // A token drawn in a way of its own: its text, font, colour and top. The inverse functions are

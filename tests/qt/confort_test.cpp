@@ -44,11 +44,14 @@ class Confort : public ::testing::Test {
     QApplication::sendEvent(cible, &relache);
   }
 
-  static void Capture(QWidget& w, const char* nom) {
+  // The picture as the screen gets it, in device pixels.
+  static QImage Capture(QWidget& w, const char* nom) {
     QCoreApplication::processEvents();
     const QString dossier = QStringLiteral(TABRELLE_CAPTURES);
-    ASSERT_TRUE(QDir().mkpath(dossier));
-    EXPECT_TRUE(w.grab().toImage().save(QStringLiteral("%1/%2.png").arg(dossier, nom)));
+    EXPECT_TRUE(QDir().mkpath(dossier));
+    QImage image = w.grab().toImage();
+    EXPECT_TRUE(image.save(QStringLiteral("%1/%2.png").arg(dossier, nom)));
+    return image;
   }
 };
 
@@ -185,6 +188,7 @@ TEST_F(Confort, HistoryWindowNewestFirstAndAClickCopies) {
   FenetreHistorique* h = p.fenetre.Historique();
   Raccourci(p.fenetre, Qt::Key_H, QStringLiteral("\x08"), Qt::ControlModifier);
   ASSERT_TRUE(h->isVisible());
+  EXPECT_LE(h->geometry().right(), p.fenetre.geometry().left()) << "beside the window";
   EXPECT_EQ(h->windowTitle(), QStringLiteral("Historique — Tabrelle"));
   ASSERT_EQ(h->count(), 2);
   EXPECT_EQ(h->item(0)->text(), QStringLiteral("1÷4 = 0,25"));
@@ -226,6 +230,11 @@ TEST_F(Confort, TooltipsNameTheKeysAndTheirShortcuts) {
   p.CliqueSur(mode);
   EXPECT_EQ(mode->toolTip(),
             QStringLiteral("Écriture scientifique — cliquer pour l'écriture décimale (E)"));
+  p.Tape(u"7");
+  EXPECT_TRUE(mode->toolTip().startsWith(QStringLiteral("Écriture scientifique")))
+      << "a key keeps it";
+  p.CliqueSur(mode);
+  EXPECT_TRUE(mode->toolTip().startsWith(QStringLiteral("Écriture décimale"))) << "and back";
   EXPECT_FALSE(p.Panneau(0)->toolTip().isEmpty());
   for (const char* raccourci : {"Ctrl+V", "Ctrl+Maj+C", "Ctrl+H", "Ctrl+T", "Ctrl+0"})
     EXPECT_TRUE(p.fenetre.accessibleDescription().contains(QLatin1String(raccourci))) << raccourci;
@@ -236,7 +245,11 @@ TEST_F(Confort, Screenshots) {
     Pilote p(GrandEcran);
     p.fenetre.Zoome(z, false);
     p.Tape(u"2+3×(4–1)=");
-    Capture(p.fenetre, QStringLiteral("zoom-%1").arg(z).toLatin1().constData());
+    const QImage image =
+        Capture(p.fenetre, QStringLiteral("zoom-%1").arg(z).toLatin1().constData());
+    // The picture has the inner size of the step.
+    EXPECT_EQ(image.size(),
+              QSize(std::lround(138 * z), std::lround(248 * z)) * p.fenetre.devicePixelRatioF());
   }
 }
 

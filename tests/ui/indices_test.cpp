@@ -9,6 +9,7 @@
 
 #include "platform/conversions.h"
 #include "tests/core/banc.h"
+#include "ui/collage.h"
 
 namespace tabrelle::test {
 namespace {
@@ -189,6 +190,42 @@ TEST(ErreurMontree, TheDecimalOverflowHintGoesWithScientificWriting) {
   ASSERT_EQ(ErreurMontree(b.c), ErreurAffichee::AffichageDecimal);
   b.c.Label1_Click(0);
   EXPECT_EQ(ErreurMontree(b.c), ErreurAffichee::Aucune);
+}
+
+// What a front end shows beside the window, event by event: a hint appears with a refusal (again
+// for a second one in a row), a paste's own hint stands until something happens, and the next
+// accepted key hides it.
+TEST(SuiviIndice, ShowsAgainForEachRefusalAndKeepsAPastesHint) {
+  const struct {
+    const char* touches;  // typed before the step, or
+    const char* colle;    // pasted
+    const char* attendu;  // what the step shows; "" hides, nullptr leaves as it is
+  } etapes[] = {
+      {"", nullptr, nullptr},
+      {"2×", nullptr, nullptr},
+      {"–", nullptr, "Nombre négatif : ouvrez une parenthèse, 5×(–3)"},
+      {"", nullptr, nullptr},
+      {"–", nullptr, "Nombre négatif : ouvrez une parenthèse, 5×(–3)"},
+      {"3", nullptr, ""},
+      {"", "+x", "Collage arrêté : « x » n'est pas une touche de la calculatrice"},
+      {"", nullptr, nullptr},
+      {"4", nullptr, ""},
+      {"", "/0=", "Division par zéro : ← pour corriger, AC pour tout effacer"},
+      {"5", nullptr, nullptr},  // under the lock the message's hint stays shown
+      {"←", nullptr, ""},
+  };
+  Banc b;
+  SuiviIndice suivi;
+  for (const auto& e : etapes) {
+    SCOPED_TRACE(::testing::Message() << e.touches << (e.colle ? e.colle : ""));
+    b.Tape(e.touches);
+    if (e.colle) suivi.NoteCollage(IndiceCollage(Colle(b.c, DepuisUtf8(e.colle)), b.c), b.c);
+    const std::optional<Texte> montre = suivi.Apres(b.c);
+    if (e.attendu == nullptr)
+      EXPECT_FALSE(montre.has_value()) << VersUtf8(*montre);
+    else
+      EXPECT_EQ(VersUtf8(montre.value_or(u"(nothing)")), e.attendu);
+  }
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ void FenetreTabrelle::Applique() {
     accessibilite::AnnonceResultat(panneaux_[0], valeur);
   AppliqueParole();
 
-  AppliqueConfort();
+  AppliqueConfort(avant);
   applique_ = Controles{c.Form1,
                         c.LblEcran,
                         c.Label1,

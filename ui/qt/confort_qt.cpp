@@ -63,45 +63,40 @@ void FenetreTabrelle::ConstruitConfort() {
   if (reglages.value(ClePremierPlan, false).toBool()) GardeAuPremierPlan(true);
 }
 
-void FenetreTabrelle::AppliqueConfort() {
+void FenetreTabrelle::AppliqueConfort(const Controles* avant) {
   const Calculatrice& c = calcul_;
-  label1_[0]->setToolTip(TexteQt(InfobulleMode(c.ModeScientifique())));
+  // The mode label's tooltip follows the writing its caption names; set again only then, as
+  // every setting sends the label an event.
+  if (!avant || avant->Label1[0].Caption != c.Label1[0].Caption)
+    label1_[0]->setToolTip(TexteQt(InfobulleMode(c.ModeScientifique())));
 
   if (historique_.Observe(c)) historiqueVue_->Montre(historique_);
 
-  QString texte;
-  if (!indiceCollage_.isEmpty() && c.Sequence == sequenceCollage_ &&
-      c.ToucheRefusees == refusCollage_)
-    texte = indiceCollage_;
-  else
-    indiceCollage_.clear();
-  if (texte.isEmpty()) texte = TexteQt(Texte(IndiceCourant(c)));
-  // A refusal is hinted again even when its words are the same, as the screen reader hears it.
-  const bool nouveauRefus = c.ToucheRefusees != refusAnnonces_;
-  refusAnnonces_ = c.ToucheRefusees;
-  if (texte != indiceMontre_ || (nouveauRefus && !texte.isEmpty())) {
-    indiceMontre_ = texte;
-    if (texte.isEmpty()) {
-      indice_->hide();
-    } else {
-      indice_->setText(texte);
-      indice_->setAccessibleName(texte);
-      PlaceIndice();
-      indice_->show();
-      annonceur_->Annonce(texte);
-    }
+  const std::optional<Texte> indice = suiviIndice_.Apres(c);
+  if (!indice) return;
+  if (indice->empty()) {
+    indice_->hide();
+    return;
   }
+  const QString texte = TexteQt(*indice);
+  indice_->setText(texte);
+  indice_->setAccessibleName(texte);
+  PlaceIndice();
+  indice_->show();
+  annonceur_->Annonce(texte);
 }
 
-// Beside the window, on the side that has room: the window starts near the right edge.
+// On the left while the screen has room there, as the window starts near its right edge.
+QPoint FenetreTabrelle::ACote(int largeur, int ecart, int y) const {
+  const QPoint gauche = mapToGlobal(QPoint(-largeur - ecart, y));
+  return gauche.x() >= 0 ? gauche : mapToGlobal(QPoint(width() + ecart, y));
+}
+
 void FenetreTabrelle::PlaceIndice() {
   const int largeur = std::max(160, width());
   indice_->setFixedWidth(largeur);
   indice_->adjustSize();
-  const QPoint coin = mapToGlobal(QPoint(0, panneaux_[1]->geometry().top()));
-  int x = coin.x() - largeur - 4;
-  if (x < 0) x = mapToGlobal(QPoint(width() + 4, 0)).x();
-  indice_->move(x, coin.y());
+  indice_->move(ACote(largeur, 4, panneaux_[1]->geometry().top()));
 }
 
 QPoint FenetreTabrelle::PlaceFenetre() const {
@@ -179,9 +174,7 @@ bool FenetreTabrelle::Confort(const clavierqt::CodeTouche& code) {
       const QMimeData* donnees = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
       if (donnees == nullptr || !donnees->hasText()) break;
       const ResultatCollage r = Colle(calcul_, donnees->text().toStdU16String());
-      indiceCollage_ = TexteQt(IndiceCollage(r, calcul_));
-      sequenceCollage_ = calcul_.Sequence;
-      refusCollage_ = calcul_.ToucheRefusees;
+      suiviIndice_.NoteCollage(IndiceCollage(r, calcul_), calcul_);
       Applique();
       break;
     }
@@ -192,9 +185,7 @@ bool FenetreTabrelle::Confort(const clavierqt::CodeTouche& code) {
       if (historiqueVue_->isVisible()) {
         historiqueVue_->hide();
       } else {
-        historiqueVue_->move(mapToGlobal(QPoint(-historiqueVue_->width() - 8, 0)).x() < 0
-                                 ? mapToGlobal(QPoint(width() + 8, 0))
-                                 : mapToGlobal(QPoint(-historiqueVue_->width() - 8, 0)));
+        historiqueVue_->move(ACote(historiqueVue_->width(), 8, 0));
         historiqueVue_->show();
       }
       break;

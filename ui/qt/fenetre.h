@@ -15,6 +15,7 @@
 #include "platform/qt/touches_qt.h"
 #include "ui/evenement.h"
 #include "ui/historique.h"
+#include "ui/indices.h"
 #include "ui/parole.h"
 
 class QFrame;
@@ -87,8 +88,10 @@ class FenetreTabrelle final : public QWidget {
   QString ValeurAffichee() const;
   void ConstruitConfort();
   // The hint beside the window, the tooltips and the history, after every event.
-  void AppliqueConfort();
+  void AppliqueConfort(const Controles* avant);
   void PlaceIndice();
+  // Where a frame `largeur` wide goes beside the window, `ecart` away, `y` below its top.
+  QPoint ACote(int largeur, int ecart, int y) const;
   void Redimensionne();
   QPoint PlaceFenetre() const;
 
@@ -115,12 +118,7 @@ class FenetreTabrelle final : public QWidget {
 
   std::set<quint32> confortEnfoncees_;  // keys whose release belongs to a window shortcut
   QLabel* indice_ = nullptr;            // the hint, a frame beside the window
-  QString indiceMontre_;
-  // A paste's hint stands while nothing has happened since.
-  QString indiceCollage_;
-  Texte sequenceCollage_;
-  unsigned refusCollage_ = 0;
-  unsigned refusAnnonces_ = 0;
+  SuiviIndice suiviIndice_;
   tabrelle::Historique historique_;
   FenetreHistorique* historiqueVue_ = nullptr;
 };

@@ -29,8 +29,7 @@ class DessinEntree final : public QStyledItemDelegate {
     initStyleOption(&o, index);
     o.text.clear();
     o.widget->style()->drawControl(QStyle::CE_ItemViewItem, &o, p, o.widget);
-    // The sequence panel draws its tokens in Arial 9.
-    const QFont calcul = PoliceEcran(Police{u"Arial", 9}, *o.widget);
+    const QFont calcul = PoliceEcran(PoliceDe(d::PoliceSequence), *o.widget);
     const QFont resultat = PoliceEcran(PoliceDe(d::LblEcran[0].Police), *o.widget);
     const QRect r = option.rect.adjusted(6, 0, -6, 0);
     p->save();
