@@ -168,9 +168,12 @@ std::optional<Texte> SuiviIndice::Apres(const Calculatrice& c) {
   else
     collage_.clear();
   if (texte.empty()) texte = IndiceCourant(c);
-  // A refusal is hinted again even when its words are the same, as the screen reader hears it.
-  const bool nouveauRefus = c.ToucheRefusees != refusVus_;
+  // A refusal, and a key under the lock, are hinted again even when the words are the same, as
+  // the screen reader hears them.
+  const bool verrouillee = c.Refus == RaisonRefus::ClavierVerrouille && c.ToucheClics != clicsVus_;
+  const bool nouveauRefus = c.ToucheRefusees != refusVus_ || verrouillee;
   refusVus_ = c.ToucheRefusees;
+  clicsVus_ = c.ToucheClics;
   if (texte == montre_ && !(nouveauRefus && !texte.empty())) return std::nullopt;
   montre_ = texte;
   return texte;

@@ -47,6 +47,7 @@ class SuiviIndice {
   Texte sequenceCollage_;
   unsigned refusCollage_ = 0;
   unsigned refusVus_ = 0;
+  unsigned clicsVus_ = 0;
   Texte montre_;
 };
 

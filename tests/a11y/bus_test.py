@@ -27,6 +27,10 @@ DESCRIPTIONS = {
     "Racine carrée": "Racine carrée de ce qui suit. Touche Page Down",
 }
 
+# The classroom hints, spoken after the message or the refusal they explain.
+INDICE_DIVISION = "Division par zéro : ← pour corriger, AC pour tout effacer"
+INDICE_NEGATIF = "Nombre négatif : ouvrez une parenthèse, 5×(–3)"
+
 # Each key pressed, and what the announcement that follows it says (None: nothing).
 ETAPES = [
     ("Sept", "7"),
@@ -40,13 +44,13 @@ ETAPES = [
     ("Un", "1"),
     ("Diviser", None),
     ("Zéro", "0"),
-    ("Entrée, résultat", "Division impossible"),
-    ("Huit", "Division impossible"),
+    ("Entrée, résultat", "Division impossible. " + INDICE_DIVISION),
+    ("Huit", "Division impossible. " + INDICE_DIVISION),
     ("Tout effacer", "0"),
     ("Deux", "2"),
     ("Multiplier", None),
-    ("Moins", "Touche refusée : nombre négatif après × ou ÷"),
-    ("Moins", "Touche refusée : nombre négatif après × ou ÷"),
+    ("Moins", "Touche refusée : nombre négatif après × ou ÷. " + INDICE_NEGATIF),
+    ("Moins", "Touche refusée : nombre négatif après × ou ÷. " + INDICE_NEGATIF),
 ]
 DELAI = 1.0  # seconds from the key to its announcement
 SILENCE = 0.6  # how long a key that says nothing is listened to

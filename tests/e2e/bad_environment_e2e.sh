@@ -9,28 +9,9 @@
 # Exit status: 0 passed, 1 a check failed, 77 the X tools are missing outside CI.
 set -u -o pipefail
 
-if [ $# -ne 1 ]; then
-  echo "usage: $0 PATH/TO/tabrelle" >&2
-  exit 1
-fi
-APPLI=$(readlink -f "$1")
-if [ ! -x "$APPLI" ]; then
-  echo "not an executable: $1" >&2
-  exit 1
-fi
-
-manquants=()
-for outil in Xvfb xdotool timeout; do
-  command -v "$outil" >/dev/null || manquants+=("$outil")
-done
-if [ ${#manquants[@]} -gt 0 ]; then
-  echo "missing: ${manquants[*]} (scripts/common.sh installs them)"
-  [ "${CI:-}" = true ] && exit 1
-  exit 77
-fi
-
-TRAVAIL=$(mktemp -d)
+OUTILS=(Xvfb xdotool timeout)
 source "$(dirname "${BASH_SOURCE[0]}")/serveur_x.sh"
+debut_e2e "$@"
 nettoie() {
   nettoie_x
   rm -rf "$TRAVAIL"

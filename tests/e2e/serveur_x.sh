@@ -1,11 +1,37 @@
-# Sourced by the end-to-end scripts that drive the built window through their own Xvfb: ending
-# processes, bounded waits, the X server, and starting the calculator. The caller sets TRAVAIL
-# (a temporary folder) and APPLI (the executable), and calls nettoie_x on exit.
+# Sourced by the end-to-end scripts that drive the built window through their own Xvfb: their
+# start (`debut_e2e`), ending processes, bounded waits, the X server, and starting the
+# calculator. The caller calls nettoie_x on exit.
 XPID=""
 APID=""
 FENETRE=""
-# What the window remembers (its zoom) stays out of the user's settings and out of the checks.
-export XDG_CONFIG_HOME="$TRAVAIL/config"
+
+# `debut_e2e "$@"` with OUTILS set to the commands the script needs: checks the script's one
+# argument, the calculator's path (sets APPLI), and the tools; then makes the run's folder
+# (TRAVAIL). A missing tool is a skip (77) outside CI, where it is a failure.
+debut_e2e() {
+  if [ $# -ne 1 ]; then
+    echo "usage: $0 PATH/TO/tabrelle" >&2
+    exit 1
+  fi
+  APPLI=$(readlink -f "$1")
+  if [ ! -x "$APPLI" ]; then
+    echo "not an executable: $1" >&2
+    exit 1
+  fi
+  local manquants=() outil
+  for outil in "${OUTILS[@]}"; do
+    command -v "$outil" >/dev/null || manquants+=("$outil")
+  done
+  if [ ${#manquants[@]} -gt 0 ]; then
+    echo "missing: ${manquants[*]} (scripts/common.sh installs them)"
+    # A machine set up for the tests must have them.
+    [ "${CI:-}" = true ] && exit 1
+    exit 77
+  fi
+  TRAVAIL=$(mktemp -d)
+  # What the window remembers (its zoom) stays out of the user's settings and out of the checks.
+  export XDG_CONFIG_HOME="$TRAVAIL/config"
+}
 
 # Ends the process `pid` politely, then for sure; bounded.
 termine() {

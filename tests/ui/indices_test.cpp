@@ -211,7 +211,9 @@ TEST(SuiviIndice, ShowsAgainForEachRefusalAndKeepsAPastesHint) {
       {"", nullptr, nullptr},
       {"4", nullptr, ""},
       {"", "/0=", "Division par zéro : ← pour corriger, AC pour tout effacer"},
-      {"5", nullptr, nullptr},  // under the lock the message's hint stays shown
+      // A key under the lock shows the message's hint again, the same words.
+      {"5", nullptr, "Division par zéro : ← pour corriger, AC pour tout effacer"},
+      {"", nullptr, nullptr},
       {"←", nullptr, ""},
   };
   Banc b;
