@@ -43,22 +43,31 @@ try {
     await contexte.close();
   }
   const page = await outils.ouvre(browser, s.url, { width: 414, height: 740 });
+  // Chromium's own count of the renderer's main thread over the keys: where a key's time goes.
+  const cdp = await page.target().createCDPSession();
+  await cdp.send("Performance.enable");
+  const metriques = async () =>
+    Object.fromEntries((await cdp.send("Performance.getMetrics")).metrics.map((x) => [x.name, x.value]));
   const touches = {};
   for (const jetons of [10, 40]) {
-    touches[jetons] = await page.evaluate(async (jetons) => {
+    await page.evaluate((jetons) => {
       const bouton = (i) => document.querySelector(`button[data-key="${i}"]`);
       bouton(4).click();  // AC
       // 12,5+(3×4²–√9)/cos30×π+7³–sin(45)+ as the native benchmark types it
       const bloc = [25, 26, 31, 21, 28, 18, 27, 23, 20, 6, 29, 5, 17, 19, 24, 7, 27, 30, 23, 10,
         28, 15, 11, 29, 8, 18, 20, 21, 19, 28];
       for (let i = 0; window.tabrelle.modele().Sequence.length < jetons; ++i) bouton(bloc[i % bloc.length]).click();
+    }, jetons);
+    const avant = await metriques();
+    touches[jetons] = await page.evaluate(async () => {
+      const bouton = (i) => document.querySelector(`button[data-key="${i}"]`);
       const peinte = () => new Promise((r) => requestAnimationFrame(() => {
         const c = new MessageChannel();
         c.port1.onmessage = r;  // runs once the frame is painted
         c.port2.postMessage(0);
       }));
       await peinte();
-      const temps = [], vides = [];
+      const temps = [];
       for (let i = 0; i < 300; ++i) {
         for (const k of [28, 3]) {  // "+" then ←: the length stays
           const t0 = performance.now();
@@ -67,6 +76,18 @@ try {
           temps.push(performance.now() - t0);
         }
       }
+      return temps;
+    });
+    const apres = await metriques();
+    const parTouche = (nom) => ((apres[nom] - avant[nom]) * 1e6) / touches[jetons].length;
+    const fil = Object.fromEntries(["Task", "Script", "Layout", "RecalcStyle"].map((n) => [n, parTouche(n + "Duration")]));
+    touches[jetons] = await page.evaluate(async (temps) => {
+      const peinte = () => new Promise((r) => requestAnimationFrame(() => {
+        const c = new MessageChannel();
+        c.port1.onmessage = r;
+        c.port2.postMessage(0);
+      }));
+      const vides = [];
       // The same wait for frames with no key: what the measure costs by itself.
       for (let i = 0; i < 300; ++i) {
         const t0 = performance.now();
@@ -74,13 +95,14 @@ try {
         vides.push(performance.now() - t0);
       }
       return { temps, vides, longueur: window.tabrelle.modele().Sequence.length };
-    }, jetons);
+    }, touches[jetons]);
+    touches[jetons].fil = fil;
   }
   const t = taille();
   console.log(`ready after navigation, first visit: median ${mediane(premieres).toFixed(1)} ms (max ${Math.max(...premieres).toFixed(1)})`);
   console.log(`ready after navigation, from the service worker: median ${mediane(suivantes).toFixed(1)} ms (max ${Math.max(...suivantes).toFixed(1)})`);
   for (const [j, r] of Object.entries(touches))
-    console.log(`one key through the page at ${r.longueur} tokens: median ${(mediane(r.temps) * 1000).toFixed(0)} us, 90th percentile ${([...r.temps].sort((a, b) => a - b)[Math.floor(r.temps.length * 0.9)] * 1000).toFixed(0)} us; a frame with no key ${(mediane(r.vides) * 1000).toFixed(0)} us`);
+    console.log(`one key through the page at ${r.longueur} tokens: median ${(mediane(r.temps) * 1000).toFixed(0)} us, 90th percentile ${([...r.temps].sort((a, b) => a - b)[Math.floor(r.temps.length * 0.9)] * 1000).toFixed(0)} us; a frame with no key ${(mediane(r.vides) * 1000).toFixed(0)} us; main thread per key ${Object.entries(r.fil).map(([n, v]) => `${n} ${v.toFixed(0)}`).join(", ")} us`);
   console.log(`site: ${(t.brut / 1024).toFixed(1)} KiB, ${(t.gz / 1024).toFixed(1)} KiB gzipped`);
 } finally {
   await fermer();

@@ -12,6 +12,7 @@
   let modele = null;   // the last model painted
   let zoom = 1;        // CSS pixels per window pixel
   const panneaux = [], etiquettes = [], touches = [];
+  const cotes = [];    // each label's [left-aligned, right-aligned] text boxes
   const enfoncees = new Map();  // KeyboardEvent.code -> [KeyCode, Shift] of the press
   let pret;
   const promessePret = new Promise((r) => { pret = r; });
@@ -60,6 +61,10 @@
         : e.Name.startsWith("Label1_") ? () => evenement("tabrelle_label", Number(e.Name.slice(7)))
           : null;
       el.addEventListener("click", (ev) => { if (clic && unClic(ev)) clic(); });
+      const paire = [document.createElement("div"), document.createElement("div")];
+      paire[1].className = "droite";
+      el.append(...paire);
+      cotes.push(paire);
       fenetre.append(el);
       etiquettes.push(el);
     });
@@ -157,10 +162,17 @@
       document.getElementById("Frame1").hidden = !n.Frame1.Visible;
     n.Etiquettes.forEach((e, i) => {
       const a = tout ? null : avant.Etiquettes[i], el = etiquettes[i];
-      if (!a || a.Caption !== e.Caption) el.textContent = e.Caption.replace(/\r\n?/g, "\n");
+      // The text moves to the box of its alignment: a new text-align would style, lay out
+      // and layerize the whole window again, a new text only its own box.
+      if (!a || a.Caption !== e.Caption || a.Alignment !== e.Alignment) {
+        const droite = e.Alignment === 1 ? 1 : 0;
+        const dans = cotes[i][droite], hors = cotes[i][1 - droite];
+        const texte = e.Caption.replace(/\r\n?/g, "\n");
+        if (dans.textContent !== texte) dans.textContent = texte;
+        if (hors.firstChild) hors.textContent = "";
+      }
       if (!a || a.Visible !== e.Visible) el.hidden = !e.Visible;
       if (!a || a.ForeColor !== e.ForeColor) el.style.color = couleur(e.ForeColor);
-      if (!a || a.Alignment !== e.Alignment) el.style.textAlign = e.Alignment === 1 ? "right" : "left";
       if (!a || !memePlace(a, e)) place(el, e);
     });
     if (tout) document.getElementById("Aide").style.background = couleur(d.FondPanneau);
