@@ -53,7 +53,7 @@ for (const c of clics) {
     // The buttons and labels on screen are the model's.
     const ecran = await page.evaluate(() => ({
       dash: document.getElementById("LblAutorise").hidden,
-      principal: document.getElementById("LblEcran_0").textContent,
+      principal: window.tabrelle.ecrites().LblEcran_0,
       cachees: [...document.querySelectorAll("button[data-key]")].filter((b) => b.hidden).map((b) => Number(b.dataset.key)),
     }));
     assert.equal(ecran.dash, !dump.LblAutorise.Visible);

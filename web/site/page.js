@@ -90,6 +90,8 @@
     fenetre.style.width = w * zoom + "px";
     fenetre.style.height = h * zoom + "px";
     d.Picture1.forEach((r, i) => place(panneaux[i], r));
+    const f = fenetre.getBoundingClientRect(), c = panneaux[0].getBoundingClientRect();
+    coins = { fx: f.left, fy: f.top, cx: c.left, cy: c.top };
     const cadre = document.getElementById("Frame1");
     place(cadre, d.Frame1);
     cadre.style.borderWidth = "1px";
@@ -142,6 +144,69 @@
     }
   }
 
+  // The result panel's labels are drawn on its canvas: a DOM text that changes at each key
+  // costs the frame more than the canvas repaint. Their elements stay, empty, for clicks.
+  const surPanneau = new Set(["LblEcran_0", "LblEcran_1", "LblEcran_2", "LblEcran_3", "Label1_2"]);
+  const ecrites = {};  // each such label's text at the last repaint (drawn if visible), for the tests
+  // Where the DOM puts a line's baseline and the next line in a label of this font, measured
+  // once a font: the canvas then writes where the label would.
+  const lignes = new Map();
+  let coins = { fx: 0, fy: 0, cx: 0, cy: 0 };  // the window's and the result canvas's corners in the page
+  function ligne(fonte) {
+    let l = lignes.get(fonte);
+    if (!l) {
+      const boite = document.createElement("div"), pied = document.createElement("span");
+      boite.style.cssText = "position:absolute;visibility:hidden;white-space:pre;line-height:normal;left:0;top:0";
+      boite.style.font = fonte;
+      pied.style.cssText = "display:inline-block;width:0;height:0";
+      boite.append("x", pied);
+      document.body.append(boite);
+      const b = boite.getBoundingClientRect();
+      l = { base: pied.getBoundingClientRect().top - b.top, pas: b.height };
+      boite.remove();
+      lignes.set(fonte, l);
+    }
+    return l;
+  }
+
+  function peintEtiquettes(c, r, n) {
+    const ctx = c.getContext("2d"), ratio = window.devicePixelRatio || 1;
+    ctx.setTransform(ratio, 0, 0, ratio, 0, 0);  // CSS pixels from the panel's corner
+    ctx.textBaseline = "alphabetic";
+    ctx.textAlign = "left";
+    n.Etiquettes.forEach((e, i) => {
+      const nom = d.Etiquettes[i].Name;
+      if (!surPanneau.has(nom)) return;
+      ecrites[nom] = e.Caption;
+      if (!e.Visible || !e.Caption) return;
+      const fonte = police(d.Etiquettes[i].Font, (zoom * 96) / 72);
+      // The canvas's bitmap starts on a whole CSS pixel of the page, the DOM's text at any
+      // fraction; its baselines fall on whole CSS pixels of the page, the canvas's on its own.
+      const gaucheToile = Math.round(coins.cx);
+      const x = px(e.Left) + coins.fx - gaucheToile, y = px(e.Top) - px(r.Top), w = px(e.Width);
+      const l = ligne(fonte);
+      const base = (k) => Math.round(coins.fy + px(e.Top) + l.base + k * l.pas) - Math.round(coins.cy);
+      ctx.save();
+      ctx.beginPath();
+      ctx.rect(x, y, w, px(e.Height));  // the label's overflow is hidden
+      ctx.clip();
+      ctx.font = fonte;
+      ctx.fillStyle = couleur(e.ForeColor);
+      e.Caption.split(/\r\n?|\n/).forEach((t, k) => {
+        // A line wider than its box starts at the left, as the DOM's right alignment does.
+        const large = e.Alignment === 1 ? ctx.measureText(t).width : 0;
+        const gauche = e.Alignment === 1 && large <= w ? x + w - large : x;
+        ctx.fillText(t, gauche, base(k));
+      });
+      ctx.restore();
+    });
+  }
+  const memeEtiquettes = (a, b) => a.Etiquettes.every((x, i) => {
+    const y = b.Etiquettes[i];
+    return !surPanneau.has(d.Etiquettes[i].Name) || (x.Caption === y.Caption &&
+      x.Alignment === y.Alignment && x.Visible === y.Visible && x.ForeColor === y.ForeColor && memePlace(x, y));
+  });
+
   const memeDessin = (a, b) => a.length === b.length && a.every((x, i) => {
     const y = b[i];
     return x.Text === y.Text && x.CurrentX === y.CurrentX && x.CurrentY === y.CurrentY &&
@@ -155,13 +220,20 @@
     const tout = !avant || avant.zoom !== zoom;
     n.Picture1.forEach((p, i) => {
       if (tout || avant.Picture1[i].Visible !== p.Visible) panneaux[i].hidden = !p.Visible;
-      if (tout || !memeDessin(avant.Picture1[i].Dessin, p.Dessin))
+      if (tout || !memeDessin(avant.Picture1[i].Dessin, p.Dessin) || (i === 0 && !memeEtiquettes(avant, n))) {
         peintPanneau(panneaux[i], d.Picture1[i], p.Dessin);
+        if (i === 0) peintEtiquettes(panneaux[i], d.Picture1[i], n);
+      }
     });
     if (tout || avant.Frame1.Visible !== n.Frame1.Visible)
       document.getElementById("Frame1").hidden = !n.Frame1.Visible;
     n.Etiquettes.forEach((e, i) => {
       const a = tout ? null : avant.Etiquettes[i], el = etiquettes[i];
+      if (surPanneau.has(d.Etiquettes[i].Name)) {
+        if (!a || a.Visible !== e.Visible) el.hidden = !e.Visible;
+        if (!a || !memePlace(a, e)) place(el, e);
+        return;
+      }
       // The text moves to the box of its alignment: a new text-align would style, lay out
       // and layerize the whole window again, a new text only its own box.
       if (!a || a.Caption !== e.Caption || a.Alignment !== e.Alignment) {
@@ -272,6 +344,7 @@
       }
     },
     modele: () => modele,
+    ecrites: () => ({ ...ecrites }),
     disposition: () => d,
   };
 
