@@ -92,6 +92,7 @@
     d.Picture1.forEach((r, i) => place(panneaux[i], r));
     const f = fenetre.getBoundingClientRect(), c = panneaux[0].getBoundingClientRect();
     coins = { fx: f.left, fy: f.top, cx: c.left, cy: c.top };
+    lignes.clear();  // the fonts of the last zoom are not used again
     const cadre = document.getElementById("Frame1");
     place(cadre, d.Frame1);
     cadre.style.borderWidth = "1px";
