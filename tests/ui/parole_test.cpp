@@ -137,11 +137,8 @@ TEST_F(Parole, ResultIsOneNumberWithItsSignsInWords) {
 // The panel's name in the accessible tree is its text as written, the hidden labels left out.
 TEST_F(Parole, WrittenResultIsTheVisibleLabelsOnOneLine) {
   const CasTexte cas[] = {
-      {u"7*6=", "42"},
-      {u"1/3=", "≈ 0,333 333 3"},
-      {u"0-6=", "– 6"},
-      {u"E3x8=", "3 ×10 8"},
-      {u"1/0=", "Division ??"},
+      {u"7*6=", "42"},       {u"1/3=", "≈ 0,333 333 3"}, {u"0-6=", "– 6"},
+      {u"E3x8=", "3 ×10 8"}, {u"1/0=", "Division ??"},
   };
   for (const CasTexte& k : cas) {
     SCOPED_TRACE(VersUtf8(k.touches));
