@@ -50,17 +50,6 @@ echoue() {
 
 # ---- keys, clicks and the clipboard --------------------------------------------------------
 
-# A chord as a person plays it: modifiers down, key down, key up, modifiers up in reverse.
-accord() {
-  local -a noms args=()
-  IFS=+ read -ra noms <<<"$1"
-  local i n=${#noms[@]}
-  for ((i = 0; i < n; i++)); do args+=(keydown "${noms[i]}"); done
-  for ((i = n - 1; i >= 0; i--)); do args+=(keyup "${noms[i]}"); done
-  timeout 5 xdotool "${args[@]}" || echo "xdotool failed on $1"
-  sleep 0.05
-}
-
 # `tape CHORD...`
 tape() {
   local a
