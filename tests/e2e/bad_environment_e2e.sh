@@ -12,13 +12,6 @@ set -u -o pipefail
 OUTILS=(Xvfb xdotool timeout)
 source "$(dirname "${BASH_SOURCE[0]}")/serveur_x.sh"
 debut_e2e "$@"
-nettoie() {
-  nettoie_x
-  rm -rf "$TRAVAIL"
-}
-trap nettoie EXIT
-trap 'exit 130' INT TERM HUP
-
 # Qt's notice about a missing runtime folder would stand beside the line under test.
 export XDG_RUNTIME_DIR="$TRAVAIL/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"

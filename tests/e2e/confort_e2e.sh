@@ -34,13 +34,7 @@ arrete_xclips() {
   XCLIPS=()
 }
 
-nettoie() {
-  arrete_xclips
-  nettoie_x
-  rm -rf "$TRAVAIL"
-}
-trap nettoie EXIT
-trap 'exit 130' INT TERM HUP
+avant_nettoyage() { arrete_xclips; }
 
 echec=0
 echoue() {

@@ -31,13 +31,7 @@ demarre_charge() {
   echo "$n busy loops started"
 }
 
-nettoie() {
-  arrete_charge
-  nettoie_x
-  rm -rf "$TRAVAIL"
-}
-trap nettoie EXIT
-trap 'exit 130' INT TERM HUP
+avant_nettoyage() { arrete_charge; }
 
 echec=0
 

@@ -14,13 +14,6 @@ OUTILS=(Xvfb xdotool xclip setxkbmap timeout)
 source "$(dirname "${BASH_SOURCE[0]}")/serveur_x.sh"
 debut_e2e "$@"
 
-nettoie() {
-  nettoie_x
-  rm -rf "$TRAVAIL"
-}
-trap nettoie EXIT
-trap 'exit 130' INT TERM HUP
-
 # ---- the calculator --------------------------------------------------------------------------
 
 demarre_appli_en() {  # demarre_appli_en LAYOUT

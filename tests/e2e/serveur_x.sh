@@ -1,6 +1,6 @@
 # Sourced by the end-to-end scripts that drive the built window through their own Xvfb: their
 # start (`debut_e2e`), ending processes, bounded waits, the X server, and starting the
-# calculator. The caller calls nettoie_x on exit.
+# calculator; `debut_e2e` also sets the clean-up on exit.
 XPID=""
 APID=""
 FENETRE=""
@@ -31,6 +31,16 @@ debut_e2e() {
   TRAVAIL=$(mktemp -d)
   # What the window remembers (its zoom) stays out of the user's settings and out of the checks.
   export XDG_CONFIG_HOME="$TRAVAIL/config"
+  trap nettoie_e2e EXIT
+  trap 'exit 130' INT TERM HUP
+}
+
+# On every way out: the script's own clean-up first (`avant_nettoyage`, when it defines one),
+# then the window, the X server and the run's folder.
+nettoie_e2e() {
+  if declare -F avant_nettoyage >/dev/null; then avant_nettoyage; fi
+  nettoie_x
+  rm -rf "$TRAVAIL"
 }
 
 # Ends the process `pid` politely, then for sure; bounded.
