@@ -1,11 +1,11 @@
 // The runner in the page against the native tabrelle-script: the project's scripts, the
 // fuzzer's action corpus as scripts, and random scripts of a fixed seed give the same output
 // and status. Doubles may differ in their last bits (the browser's libm), every text exactly.
-import { test, before, after } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
-import { serveur, navigateur, ouvre, natif, racine, siteConstruit, runnerNatif } from "./outils.mjs";
+import { session, ouvre, natif, racine, siteConstruit, runnerNatif } from "./outils.mjs";
 
 const passe = (!siteConstruit && "the site is not built (./scripts/web.sh build)") ||
   (!fs.existsSync(runnerNatif) && `no native runner at ${runnerNatif}`);
@@ -163,20 +163,11 @@ function scripts() {
   return liste;
 }
 
-let s, nav;
-before(async () => {
-  if (passe) return;
-  s = await serveur();
-  nav = await navigateur();
-});
-after(async () => {
-  if (nav) await nav.fermer();
-  if (s) await s.fermer();
-});
+const ouverte = session(passe);
 
 test("window.tabrelle.run gives tabrelle-script's output", { skip: passe, timeout: 240000 }, async () => {
   const liste = scripts();
-  const page = await ouvre(nav.browser, s.url);
+  const page = await ouvre(ouverte.navigateur.browser, ouverte.serveur.url);
   // The scripts' bytes go in as they are: the corpus holds invalid UTF-8 too.
   // The scripts' bytes go in as they are: some hold a NUL or invalid UTF-8.
   const web = await page.evaluate(async (octets) => {

@@ -5,6 +5,7 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
+import { before, after } from "node:test";
 import puppeteer from "puppeteer-core";
 
 const ici = path.dirname(fileURLToPath(import.meta.url));
@@ -96,4 +97,21 @@ export function natif(script) {
   const r = spawnSync(runnerNatif, [], { input: script, encoding: "utf8", timeout: 60000 });
   if (r.error) throw r.error;
   return { stdout: r.stdout, stderr: r.stderr, status: r.status };
+}
+
+// A server and a browser for the whole test file, opened before its tests and closed after
+// them; a reason to skip (`passe`) leaves both unopened. Read `.serveur` and `.navigateur`
+// inside the tests.
+export function session(passe) {
+  const ouverte = {};
+  before(async () => {
+    if (passe) return;
+    ouverte.serveur = await serveur();
+    ouverte.navigateur = await navigateur();
+  });
+  after(async () => {
+    if (ouverte.navigateur) await ouverte.navigateur.fermer();
+    if (ouverte.serveur) await ouverte.serveur.fermer();
+  });
+  return ouverte;
 }

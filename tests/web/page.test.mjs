@@ -1,20 +1,11 @@
 // The page in headless Chromium: real clicks and key events, read back from the status
 // element and the drawn panels, compared with the native runner on the same keys.
-import { test, before, after } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
-import { serveur, navigateur, ouvre, lit, clique, natif, siteConstruit } from "./outils.mjs";
+import { serveur, session, ouvre, lit, clique, natif, siteConstruit } from "./outils.mjs";
 
 const passe = !siteConstruit && "the site is not built (./scripts/web.sh build)";
-let s, nav;
-before(async () => {
-  if (passe) return;
-  s = await serveur();
-  nav = await navigateur();
-});
-after(async () => {
-  if (nav) await nav.fermer();
-  if (s) await s.fermer();
-});
+const ouverte = session(passe);
 
 // What the desktop's result panel says, from a native dump.
 function valeurNative(dump) {
@@ -39,7 +30,7 @@ const clics = [
 
 for (const c of clics) {
   test(`clicks: ${c.nom}`, { skip: passe }, async () => {
-    const page = await ouvre(nav.browser, s.url);
+    const page = await ouvre(ouverte.navigateur.browser, ouverte.serveur.url);
     await clique(page, c.touches);
     const vu = await lit(page);
     const n = natif(c.touches.map((t) => `key ${t}`).join("\n") + "\ndump\n");
@@ -64,7 +55,7 @@ for (const c of clics) {
 }
 
 test("clicks: the contract's example shows 14", { skip: passe }, async () => {
-  const page = await ouvre(nav.browser, s.url);
+  const page = await ouvre(ouverte.navigateur.browser, ouverte.serveur.url);
   await clique(page, [26, 28, 27, 23, 20, 33]);
   const vu = await lit(page);
   assert.equal(vu.statut, "14");
@@ -97,9 +88,9 @@ const frappes = [
 
 for (const f of frappes) {
   test(`keys: ${f.nom}`, { skip: passe }, async () => {
-    const tape = await ouvre(nav.browser, s.url);
+    const tape = await ouvre(ouverte.navigateur.browser, ouverte.serveur.url);
     for (const k of f.touches) await appuie(tape, k);
-    const clique_ = await ouvre(nav.browser, s.url);
+    const clique_ = await ouvre(ouverte.navigateur.browser, ouverte.serveur.url);
     await clique(clique_, f.clics);
     const a = await lit(tape), b = await lit(clique_);
     assert.notEqual(b.modele.Sequence, "");
@@ -113,7 +104,7 @@ for (const f of frappes) {
 
 for (const aide of [["F1"], ["Shift", "?"]]) {
   test(`keys: ${aide.at(-1)} opens the help, a click closes it`, { skip: passe }, async () => {
-    const page = await ouvre(nav.browser, s.url);
+    const page = await ouvre(ouverte.navigateur.browser, ouverte.serveur.url);
     const visible = () => page.evaluate(() => {
       const a = document.getElementById("Aide");
       return { modele: window.tabrelle.modele().Etiquettes[8].Visible, ecran: !a.hidden && a.getClientRects().length > 0 };
@@ -132,9 +123,9 @@ for (const aide of [["F1"], ["Shift", "?"]]) {
 }
 
 test("Ctrl+C writes the shown value to the clipboard, nothing before", { skip: passe }, async () => {
-  const contexte = nav.browser.defaultBrowserContext();
-  await contexte.overridePermissions(s.url, ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
-  const page = await ouvre(nav.browser, s.url);
+  const contexte = ouverte.navigateur.browser.defaultBrowserContext();
+  await contexte.overridePermissions(ouverte.serveur.url, ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
+  const page = await ouvre(ouverte.navigateur.browser, ouverte.serveur.url);
   await page.bringToFront();
   await page.evaluate(() => navigator.clipboard.writeText("avant"));
   await clique(page, [25, 31, 21, 23, 26, 33]);
@@ -151,7 +142,7 @@ test("Ctrl+C writes the shown value to the clipboard, nothing before", { skip: p
 });
 
 test("the status element is a polite live region holding the result", { skip: passe }, async () => {
-  const page = await ouvre(nav.browser, s.url);
+  const page = await ouvre(ouverte.navigateur.browser, ouverte.serveur.url);
   await clique(page, [25, 24, 27, 33]);
   const client = await page.createCDPSession();
   const { nodes } = await client.send("Accessibility.getFullAXTree");
@@ -174,9 +165,9 @@ test("the status element is a polite live region holding the result", { skip: pa
 });
 
 test("works by touch, with no double-tap zoom on the keys", { skip: passe }, async () => {
-  const page = await nav.browser.newPage();
+  const page = await ouverte.navigateur.browser.newPage();
   await page.setViewport({ width: 768, height: 1024, hasTouch: true, isMobile: true, deviceScaleFactor: 2 });
-  await page.goto(s.url);
+  await page.goto(ouverte.serveur.url);
   await page.waitForFunction(() => document.documentElement.dataset.pret === "1");
   for (const t of [26, 28, 27, 33]) await page.tap(`button[data-key="${t}"]`);
   assert.equal((await lit(page)).statut, "5");
@@ -187,7 +178,7 @@ test("works by touch, with no double-tap zoom on the keys", { skip: passe }, asy
 
 for (const v of [{ width: 360, height: 640, deviceScaleFactor: 3 }, { width: 1024, height: 768, deviceScaleFactor: 1 }, { width: 1920, height: 1080, deviceScaleFactor: 1.5 }]) {
   test(`fills ${v.width}×${v.height} at the largest zoom that fits, sharp`, { skip: passe }, async () => {
-    const page = await ouvre(nav.browser, s.url, v);
+    const page = await ouvre(ouverte.navigateur.browser, ouverte.serveur.url, v);
     const r = await page.evaluate(() => {
       const f = document.getElementById("fenetre").getBoundingClientRect();
       const c = document.getElementById("Picture1_1");
@@ -203,10 +194,10 @@ for (const v of [{ width: 360, height: 640, deviceScaleFactor: 3 }, { width: 102
 }
 
 test("no request leaves for anything but the site's own files", { skip: passe }, async () => {
-  const page = await nav.browser.newPage();
+  const page = await ouverte.navigateur.browser.newPage();
   const ailleurs = [];
-  page.on("request", (r) => { if (!r.url().startsWith(s.url)) ailleurs.push(r.url()); });
-  await page.goto(s.url);
+  page.on("request", (r) => { if (!r.url().startsWith(ouverte.serveur.url)) ailleurs.push(r.url()); });
+  await page.goto(ouverte.serveur.url);
   await page.waitForFunction(() => document.documentElement.dataset.pret === "1");
   const resultat = await page.evaluate(async () => {
     const refus = new Promise((r) => document.addEventListener("securitypolicyviolation", (e) => r(e.violatedDirective), { once: true }));
@@ -219,7 +210,7 @@ test("no request leaves for anything but the site's own files", { skip: passe },
 
 test("a reload with the network cut still works", { skip: passe }, async () => {
   const propre = await serveur();
-  const page = await nav.browser.newPage();
+  const page = await ouverte.navigateur.browser.newPage();
   await page.goto(propre.url);
   await page.waitForFunction(() => document.documentElement.dataset.pret === "1");
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 30000 });
@@ -236,7 +227,7 @@ test("a reload with the network cut still works", { skip: passe }, async () => {
 });
 
 test("a refused key is announced with its reason", { skip: passe }, async () => {
-  const page = await ouvre(nav.browser, s.url);
+  const page = await ouvre(ouverte.navigateur.browser, ouverte.serveur.url);
   await clique(page, [25, 28]);
   const avant = await page.$eval("#annonce", (r) => r.textContent);
   await clique(page, [28]);
@@ -256,7 +247,7 @@ test("a refused key is announced with its reason", { skip: passe }, async () => 
 });
 
 test("a key under the lock says the message and its hint again, as the desktop does", { skip: passe }, async () => {
-  const page = await ouvre(nav.browser, s.url);
+  const page = await ouvre(ouverte.navigateur.browser, ouverte.serveur.url);
   await clique(page, [25, 24, 30, 33]);
   const message = await page.$eval("#annonce", (r) => r.textContent);
   assert.match(message, /^Division impossible\. Division par zéro/);
@@ -268,7 +259,7 @@ test("a key under the lock says the message and its hint again, as the desktop d
 });
 
 test("the result and the reading of the calculation are announced in the desktop's words", { skip: passe }, async () => {
-  const page = await ouvre(nav.browser, s.url);
+  const page = await ouvre(ouverte.navigateur.browser, ouverte.serveur.url);
   await clique(page, [25, 24, 27, 33]);
   const dit = await page.$eval("#annonce", (a) => a.textContent);
   assert.match(dit, /environ 0,333/);
@@ -280,12 +271,12 @@ test("the result and the reading of the calculation are announced in the desktop
 });
 
 test("paste, spreadsheet copy and history, as on the desktop", { skip: passe }, async () => {
-  const contexte = nav.browser.defaultBrowserContext();
-  await contexte.overridePermissions(s.url, ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
-  const clics = await ouvre(nav.browser, s.url);
+  const contexte = ouverte.navigateur.browser.defaultBrowserContext();
+  await contexte.overridePermissions(ouverte.serveur.url, ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
+  const clics = await ouvre(ouverte.navigateur.browser, ouverte.serveur.url);
   await clique(clics, [25, 26, 31, 21, 24, 20]);
   // The clipboard answers the page in front only.
-  const colle = await ouvre(nav.browser, s.url);
+  const colle = await ouvre(ouverte.navigateur.browser, ouverte.serveur.url);
   await colle.bringToFront();
   await colle.evaluate(() => navigator.clipboard.writeText("12,5÷4"));
   await colle.keyboard.down("Control");
@@ -312,7 +303,7 @@ test("paste, spreadsheet copy and history, as on the desktop", { skip: passe }, 
 });
 
 test("installs as an app: a manifest with the icon, no installability error", { skip: passe }, async () => {
-  const page = await ouvre(nav.browser, s.url);
+  const page = await ouvre(ouverte.navigateur.browser, ouverte.serveur.url);
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 30000 });
   const client = await page.createCDPSession();
   const manifeste = await client.send("Page.getAppManifest");
@@ -326,7 +317,7 @@ test("installs as an app: a manifest with the icon, no installability error", { 
 });
 
 test("a double click on the mode label switches the writing once, as on the desktop", { skip: passe }, async () => {
-  const page = await ouvre(nav.browser, s.url);
+  const page = await ouvre(ouverte.navigateur.browser, ouverte.serveur.url);
   await clique(page, [25, 24, 27, 33]);
   const avant = await page.$eval("#Label1_0", (e) => e.textContent);
   await page.click("#Label1_0", { count: 2 });
