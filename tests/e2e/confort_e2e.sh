@@ -428,6 +428,8 @@ accord Control_L+h
 pave "6="
 affiche "Ctrl+H types no key (nor erases one)" 56
 accord Control_L+h
+# Hidden before Ctrl+T, which makes a new X window: the history must not stand in its place.
+attends 30 histoire_cachee || echoue "history: expected hidden after Ctrl+H, it is still shown"
 
 # Always on top: the X window's state; the keys still reach the calculator after it.
 pave "3"
@@ -436,7 +438,10 @@ retrouve_fenetre "Ctrl+T"
 if attends 30 etat_contient _NET_WM_STATE_ABOVE; then
   echo "ok   Ctrl+T: $ETAT"
 else
-  echoue "Ctrl+T: expected _NET_WM_STATE_ABOVE, saw '$ETAT'"
+  echoue "Ctrl+T: expected _NET_WM_STATE_ABOVE on $FENETRE, saw '$ETAT'; the windows shown:"
+  for w in $(timeout 5 xdotool search --onlyvisible --name .); do
+    echo "     $w '$(timeout 2 xdotool getwindowname "$w")'"
+  done
 fi
 verifie_taille "Ctrl+T keeps the place and size" 1
 pave "4="

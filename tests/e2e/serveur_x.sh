@@ -128,8 +128,16 @@ demarre_serveur() {
 
 fenetre_trouvee() {
   kill -0 "$APID" 2>/dev/null || return 1
-  FENETRE=$(timeout 2 xdotool search --onlyvisible --name '^Tabrelle$' | head -n 1)
-  [ -n "$FENETRE" ]
+  local w
+  FENETRE=""
+  # The name checked again, exactly: the calculator's other windows end with it too.
+  for w in $(timeout 2 xdotool search --onlyvisible --name '^Tabrelle$'); do
+    if [ "$(timeout 2 xdotool getwindowname "$w")" = Tabrelle ]; then
+      FENETRE=$w
+      return 0
+    fi
+  done
+  return 1
 }
 
 a_le_focus() { [ "$(timeout 2 xdotool getwindowfocus)" = "$FENETRE" ]; }
