@@ -3,6 +3,8 @@
 // stand in for a missing style or character.
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "platform/mesure_table.h"
 
 namespace tabrelle {
@@ -27,32 +29,35 @@ constexpr FacePolice Faces[] = {
     {u"DejaVu Sans", false, false, 2048, 1000, DejaVu, {}, {}},
 };
 
+// Plain literals, so that the table is constant: the font is built where it is measured.
 struct Cas {
   const char* nom;
-  Police police;
-  Texte texte;
+  const char16_t* famille;
+  double points;
+  bool gras, italique;
+  std::u16string_view texte;
   int soixanteQuatriemes;  // of a pixel
 };
 
 // At 9 points (12 px) a font unit is 0.375/64 px: advances are truncated (1366 -> 512.25 ->
 // 512), kerning rounded half up (-100 -> -37.5 -> -37, -50 -> -18.75 -> -19).
-const Cas Tous[] = {
-    {"KernedInALatinRun", {u"Arial", 9}, u"AV", 512 + 512 - 57},
-    {"CommonSignsKernAsCommon", {u"Arial", 9}, u"11", 2 * 427 - 37},
-    {"CommonSignsTakeTheScriptAfterThem", {u"Arial", 9}, u"11A", 2 * 427 - 19 + 512},
-    {"CommonSignsTakeTheScriptBeforeThem", {u"Arial", 9}, u"A11", 512 + 2 * 427 - 19},
-    {"NoKerningAcrossTwoScripts", {u"Arial", 9}, Texte{u'V', Pi}, 512 + 450},
-    {"ALigatureAndItsPair", {u"Arial", 9}, u"fiA", 412 + 512 - 7},
-    {"NoLigatureAcrossASpace", {u"Arial", 9}, u"f i", 225 + 213 + 170},
-    {"MissingSignFromDejaVuSans", {u"Arial", 9}, Texte{u'1', Fleche, u'1'}, 427 + 643 + 427},
-    {"UnknownCharacterOfTheLastFace", {u"Symbol", 9}, u"A", 375},
-    {"BeyondTheFirstPlaneOneGlyph", {u"Arial", 9}, u"\U0001F600", 375},
-    {"BoldFace", {u"Arial", 9, true}, u"A", 554},
-    {"ItalicFromTheRegular", {u"Arial", 9, false, true}, u"A", 512},
-    {"BoldItalicFromTheBold", {u"Arial", 9, true, true}, u"A", 554},
-    {"TenPointsAreThirteenPixels", {u"Arial", 10}, u"A", 554},
-    {"UnknownFamily", {u"Wingdings", 9}, u"A", 0},
-    {"Nothing", {u"Arial", 9}, u"", 0},
+constexpr Cas Tous[] = {
+    {"KernedInALatinRun", u"Arial", 9, false, false, u"AV", 512 + 512 - 57},
+    {"CommonSignsKernAsCommon", u"Arial", 9, false, false, u"11", 2 * 427 - 37},
+    {"CommonSignsTakeTheScriptAfterThem", u"Arial", 9, false, false, u"11A", 2 * 427 - 19 + 512},
+    {"CommonSignsTakeTheScriptBeforeThem", u"Arial", 9, false, false, u"A11", 512 + 2 * 427 - 19},
+    {"NoKerningAcrossTwoScripts", u"Arial", 9, false, false, u"V\u03C0", 512 + 450},
+    {"ALigatureAndItsPair", u"Arial", 9, false, false, u"fiA", 412 + 512 - 7},
+    {"NoLigatureAcrossASpace", u"Arial", 9, false, false, u"f i", 225 + 213 + 170},
+    {"MissingSignFromDejaVuSans", u"Arial", 9, false, false, u"1\u21D01", 427 + 643 + 427},
+    {"UnknownCharacterOfTheLastFace", u"Symbol", 9, false, false, u"A", 375},
+    {"BeyondTheFirstPlaneOneGlyph", u"Arial", 9, false, false, u"\U0001F600", 375},
+    {"BoldFace", u"Arial", 9, true, false, u"A", 554},
+    {"ItalicFromTheRegular", u"Arial", 9, false, true, u"A", 512},
+    {"BoldItalicFromTheBold", u"Arial", 9, true, true, u"A", 554},
+    {"TenPointsAreThirteenPixels", u"Arial", 10, false, false, u"A", 554},
+    {"UnknownFamily", u"Wingdings", 9, false, false, u"A", 0},
+    {"Nothing", u"Arial", 9, false, false, u"", 0},
 };
 
 class MesureTableRegles : public ::testing::TestWithParam<Cas> {};
@@ -60,7 +65,8 @@ class MesureTableRegles : public ::testing::TestWithParam<Cas> {};
 TEST_P(MesureTableRegles, Width) {
   const Cas& c = GetParam();
   const MesureTable mesure(Faces);
-  EXPECT_EQ(mesure.Largeur(c.police, c.texte), c.soixanteQuatriemes / 64.0 * 15);
+  const Police police{c.famille, c.points, c.gras, c.italique};
+  EXPECT_EQ(mesure.Largeur(police, Texte(c.texte)), c.soixanteQuatriemes / 64.0 * 15);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cas, MesureTableRegles, ::testing::ValuesIn(Tous),
