@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -18,6 +17,7 @@
 #include "runner/commands.h"
 #include "runner/flux.h"
 #include "tests/reliability/actions.h"
+#include "tests/runner/flux_essai.h"
 
 namespace {
 
@@ -27,40 +27,6 @@ using namespace tabrelle;
   std::fprintf(stderr, "%s: %.300s\n", quoi, detail.c_str());
   std::abort();
 }
-
-// Reads of `morceau` bytes at most; fails once `echec` bytes have been given.
-class SourceMorceaux : public Source {
- public:
-  SourceMorceaux(std::string_view octets, std::size_t morceau, std::size_t echec)
-      : octets_(octets), morceau_(morceau), echec_(echec) {}
-  long Lit(char* tampon, std::size_t n) override {
-    if (position_ >= echec_) return -1;
-    if (position_ == octets_.size()) return 0;
-    const std::size_t k = std::min({n, morceau_, octets_.size() - position_, echec_ - position_});
-    std::memcpy(tampon, octets_.data() + position_, k);
-    position_ += k;
-    return static_cast<long>(k);
-  }
-
- private:
-  std::string_view octets_;
-  std::size_t morceau_, echec_, position_ = 0;
-};
-
-// Takes `places` writes, then fails.
-class DestinationLimitee : public Destination {
- public:
-  explicit DestinationLimitee(long places) : places_(places) {}
-  bool Ecrit(std::string_view octets) override {
-    if (places_-- <= 0) return false;
-    texte.append(octets);
-    return true;
-  }
-  std::string texte;
-
- private:
-  long places_;
-};
 
 struct Issue {
   int statut;
@@ -111,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Echec("status and error disagree", reference.erreurs);
 
   // Read in pieces: the same.
-  SourceMorceaux morceaux(script, morceau, SIZE_MAX);
+  SourceMorceaux morceaux(std::string(script), morceau);
   const Issue parMorceaux = Lance(morceaux, 1L << 30);
   if (parMorceaux.statut != reference.statut || parMorceaux.sortie != reference.sortie ||
       parMorceaux.erreurs != reference.erreurs)
@@ -119,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // A read that fails: as the lines before it, then the error at the line it cut.
   if (lectureEchoue < script.size()) {
-    SourceMorceaux echoue(script, morceau, lectureEchoue);
+    SourceMorceaux echoue(std::string(script), morceau, lectureEchoue);
     const Issue i = Lance(echoue, 1L << 30);
     VerifieErreur(i.erreurs);
     const std::string_view avant = script.substr(0, lectureEchoue);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <random>
 #include <sstream>
@@ -15,6 +16,7 @@
 #include "runner/commands.h"
 #include "runner/dump.h"
 #include "runner/flux.h"
+#include "tests/runner/flux_essai.h"
 #include "tests/support/mesure_fixe.h"
 
 namespace tabrelle {
@@ -184,39 +186,6 @@ TEST(CiteLigneTest, QuotesEightyPrintableCharactersAtMost) {
   }
 }
 
-// A source that gives its bytes three at a time, then ends or fails.
-class SourceEnMorceaux : public Source {
- public:
-  SourceEnMorceaux(std::string octets, bool echoue) : octets_(std::move(octets)), echoue_(echoue) {}
-  long Lit(char* tampon, std::size_t n) override {
-    if (position_ == octets_.size()) return echoue_ ? -1 : 0;
-    const std::size_t k = std::min({n, std::size_t{3}, octets_.size() - position_});
-    octets_.copy(tampon, k, position_);
-    position_ += k;
-    return static_cast<long>(k);
-  }
-
- private:
-  std::string octets_;
-  bool echoue_;
-  std::size_t position_ = 0;
-};
-
-// A destination that takes `places` writes, then fails.
-class DestinationPleine : public Destination {
- public:
-  explicit DestinationPleine(int places) : places_(places) {}
-  bool Ecrit(std::string_view octets) override {
-    if (places_-- <= 0) return false;
-    texte.append(octets);
-    return true;
-  }
-  std::string texte;
-
- private:
-  int places_;
-};
-
 struct Echec {
   const char* nom;
   std::string octets;
@@ -242,8 +211,8 @@ TEST(ExecuteScriptTest, AFailedReadOrWriteEndsWithStatusTwo) {
     test::MesureFixe mesure{90};
     Calculatrice calc(mesure);
     calc.Form_Load();
-    SourceEnMorceaux source(e.octets, e.sourceEchoue);
-    DestinationPleine sortie(e.places);
+    SourceMorceaux source(e.octets, 3, e.sourceEchoue ? e.octets.size() : SIZE_MAX);
+    DestinationLimitee sortie(e.places);
     DestinationTexte erreurs;
     const int statut = ExecuteScript(calc, source, sortie, erreurs);
     EXPECT_EQ(statut, *e.erreur ? 2 : 0);
@@ -261,7 +230,7 @@ TEST(LecteurLignesTest, SplitsWhateverTheReadsGive) {
   const std::string octets = "a\n\nbc\r\n" + longue + "\nfin";
   for (bool echoue : {false, true}) {
     SCOPED_TRACE(echoue ? "then fails" : "then ends");
-    SourceEnMorceaux morceaux(octets, echoue);
+    SourceMorceaux morceaux(octets, 3, echoue ? octets.size() : SIZE_MAX);
     SourceTexte texte(octets);
     for (Source* source : {static_cast<Source*>(&morceaux), static_cast<Source*>(&texte)}) {
       if (echoue && source == &texte) continue;
