@@ -70,12 +70,7 @@ Marque="(nothing copied)"
 copie() {
   tient "$Marque"
   accord "$3"
-  if attends 30 presse_papiers_vaut "$2"; then
-    echo "ok   $1: '$LU'"
-  else
-    echoue "$1: expected '$2' on the clipboard, it holds '$LU'"
-  fi
-  kill -0 "$APID" 2>/dev/null || abandonne "the calculator has stopped"
+  presse_papiers_attendu "$1" "$2"
 }
 
 # The display's value: Ctrl+C.

@@ -52,13 +52,7 @@ touche() {
 # calculator.
 verifie() {
   touche ctrl+c
-  if attends 150 presse_papiers_vaut "$2"; then
-    echo "ok   $1: $LU"
-  else
-    echo "FAIL $1: expected '$2', the clipboard holds '$LU'"
-    echec=1
-  fi
-  kill -0 "$APID" 2>/dev/null || abandonne "the calculator has stopped"
+  presse_papiers_attendu "$1" "$2" 150
 }
 
 # Auto-repeat on, after 150 ms, 40 times a second: a held key repeats about 70 times.

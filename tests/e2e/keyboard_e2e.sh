@@ -106,13 +106,7 @@ calcul() {
   shift 2
   tape "$@"
   accord Control_L+c
-  if attends 30 presse_papiers_vaut "$attendu"; then
-    echo "ok   [$DISPOSITION] $nom: $LU"
-  else
-    echo "FAIL [$DISPOSITION] $nom: expected '$attendu', the clipboard holds '$LU'"
-    echec=1
-  fi
-  kill -0 "$APID" 2>/dev/null || abandonne "the calculator has stopped"
+  presse_papiers_attendu "[$DISPOSITION] $nom" "$attendu"
 }
 
 # The same calculations on each layout; each begins on a finished calculation or on AC.

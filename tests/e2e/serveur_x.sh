@@ -172,3 +172,16 @@ presse_papiers_vaut() {
   LU=$(timeout 2 xclip -o -selection clipboard -target UTF8_STRING 2>/dev/null) || LU=""
   [ "$LU" = "$1" ]
 }
+
+# `presse_papiers_attendu NAME EXPECTED [TRIES]`: waits up to TRIES tenths of a second (30) for
+# the clipboard to hold EXPECTED, says ok or FAIL (setting echec), and stops the script if the
+# calculator has stopped.
+presse_papiers_attendu() {
+  if attends "${3:-30}" presse_papiers_vaut "$2"; then
+    echo "ok   $1: '$LU'"
+  else
+    echo "FAIL $1: expected '$2' on the clipboard, it holds '$LU'"
+    echec=1
+  fi
+  kill -0 "$APID" 2>/dev/null || abandonne "the calculator has stopped"
+}
