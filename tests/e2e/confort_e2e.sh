@@ -111,9 +111,14 @@ geometrie() {
 taille_vaut() { geometrie "$FENETRE" && [ "${GL}x$GH" = "$1" ]; }
 
 # Changing the stays-on-top state makes Qt a new X window: it is looked for again, and must
-# have taken the keyboard focus back by itself.
+# have taken the keyboard focus back by itself. The old one can still stand for a moment (and
+# its number be given to another window after it): the new one is waited for, and taken as it
+# is if none comes.
+fenetre_nouvelle() { fenetre_trouvee && [ "$FENETRE" != "$1" ]; }
 retrouve_fenetre() {  # retrouve_fenetre NAME
-  attends 50 fenetre_trouvee || abandonne "the window is gone"
+  local ancienne=$FENETRE
+  attends 50 fenetre_nouvelle "$ancienne" || attends 50 fenetre_trouvee ||
+    abandonne "the window is gone"
   if ! attends 50 a_le_focus; then
     echoue "$1: expected the keyboard focus on the window $FENETRE," \
       "it is on $(timeout 2 xdotool getwindowfocus)"
