@@ -52,12 +52,79 @@ ETAPES = [
     ("Moins", "Touche refusée : nombre négatif après × ou ÷. " + INDICE_NEGATIF),
     ("Moins", "Touche refusée : nombre négatif après × ou ÷. " + INDICE_NEGATIF),
 ]
+
+
+class Commence:
+    """An announcement that starts with `debut` and goes on: the hint after the words."""
+
+    def __init__(self, debut):
+        self.debut = debut
+
+    def __call__(self, entendu):
+        return (entendu or "").startswith(self.debut) and len(entendu) > len(self.debut)
+
+    def __repr__(self):
+        return repr(self.debut + "…")
+
+
+# The keys by the characters the logic's tests type them with.
+TOUCHES = {
+    "0": "Zéro", "1": "Un", "2": "Deux", "3": "Trois", "4": "Quatre", "5": "Cinq", "6": "Six",
+    "7": "Sept", "8": "Huit", "9": "Neuf", "=": "Entrée, résultat", "×": "Multiplier",
+    "/": "Diviser", "+": "Plus", "–": "Moins", ",": "Virgule", "(": "Parenthèse ouvrante",
+    ")": "Parenthèse fermante", "Ö": "Racine carrée", "²": "Carré", "³": "Cube",
+    "c": "Cosinus", "t": "Tangente", "C": "Arc cosinus", "m": "Mettre en mémoire",
+    "r": "Rappel de la mémoire", "←": "Correction",
+}
+
+# Every reason a key can be refused that the visible keys reach (the power of ten's key shows
+# only in scientific writing, and the length limit takes 32 767 keys: the logic's tests have
+# those), each with the last key's reason as it is said; the hint follows it.
+REFUS = [
+    ("=", "rien avant cette touche"), ("←", "rien à corriger"),
+    ("2××(", "touche refusée en calcul constant"), ("2××←", "la constante ne se corrige pas"),
+    ("2××", "calcul constant formé"), ("5+3××", "calcul constant impossible"),
+    ("00", "deux zéros au début"), ("1,5,", "virgule déjà tapée"), (",", "virgule sans chiffre"),
+    ("(2)3", "nombre collé à une valeur"), ("(2)c", "fonction collée à une valeur"),
+    ("Öc", "une fonction attend déjà"), ("Ö+", "la fonction attend son nombre"),
+    ("2+²", "puissance sans nombre"), ("2+×", "deux opérations de suite"),
+    ("(×", "opération après la parenthèse"), ("(" * 16, "15 parenthèses ouvertes"),
+    ("2(", "parenthèse collée à une valeur"), (")", "aucune parenthèse ouverte"),
+    ("(2+)", "parenthèse incomplète"), ("(2=", "parenthèse encore ouverte"),
+    ("2+=", "calcul incomplet"), ("2+3×m", "mémoire refusée"),
+    ("2r", "valeur collée à une valeur"),
+]
+
+# Every message the keys can bring, said in words, then the start of its hint.
+ERREURS = [
+    ("Ö(–4)=", "Racine impossible. Pas de racine d'un nombre négatif"),
+    ("t90=", "Tangente impossible. Pas de tangente de 90°"),
+    ("C2=", "Angle impossible. Acs et Asn prennent un nombre entre –1 et 1"),
+    ("99999999×9=", "Affichage impossible. Plus de huit chiffres"),
+    ("((9999³)³)³=", "Affichage impossible. Nombre trop grand ou trop petit"),
+]
+
+
+def tape(touches, dernier):
+    """The keys of `touches` from AC on, the last one expected to say `dernier`; what the
+    others say is not checked (...)."""
+    etapes = [("Tout effacer", ...)] + [(TOUCHES[c], ...) for c in touches[:-1]]
+    return etapes + [(TOUCHES[touches[-1]], dernier)]
+
+
+for touches, raison in REFUS:
+    ETAPES += tape(touches, Commence(f"Touche refusée : {raison}. "))
+for touches, message in ERREURS:
+    ETAPES += tape(touches, Commence(message))
+
 DELAI = 1.0  # seconds from the key to its announcement
 SILENCE = 0.6  # how long a key that says nothing is listened to
 
 
 def dit(entendu, attendu):
     """Whether the announcement says the expected words first; a classroom hint may follow."""
+    if callable(attendu):
+        return attendu(entendu)
     return entendu == attendu or (entendu or "").startswith(attendu + ". ")
 
 
@@ -113,6 +180,9 @@ def dedans(travail, args):
                         if e.type == "object:state-changed:showing" and e.detail1 == 1
                         and e.role == bus.Role.NOTIFICATION]
 
+            if attendu is ...:
+                bus.pompe(0.15)
+                continue
             if attendu is None:
                 bus.pompe(SILENCE)
                 entendu = [e.nom for e in annonces()]
