@@ -1,6 +1,7 @@
 #include "ui/infobulles.h"
 
 #include <array>
+#include <cctype>
 #include <string_view>
 
 #include "core/calculatrice.h"
@@ -57,7 +58,9 @@ Texte RaccourcisTouche(int Index) {
   Texte noms;
   for (const clavier::NomRaccourci& r : clavier::RaccourcisNommes(Index)) {
     if (!noms.empty()) noms += u" ou ";
-    noms += DepuisUtf8(r.Nom);
+    // A sign alone is quoted, so that "(" does not read as part of the parentheses around it.
+    const bool signe = r.Nom.size() == 1 && std::ispunct(static_cast<unsigned char>(r.Nom[0]));
+    noms += signe ? u"« " + DepuisUtf8(r.Nom) + u" »" : DepuisUtf8(r.Nom);
     if (r.Scientifique) noms += u", en écriture scientifique";
   }
   return noms;

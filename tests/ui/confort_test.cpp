@@ -257,11 +257,11 @@ TEST(Infobulles, NameAndShortcutFromTheKeyboardTable) {
   } cas[] = {
       {12, "Acs — cosinus inverse, en degrés (Alt+C)"},
       {11, "x³ — cube (U ou B)"},
-      {33, "ENT — calculer le résultat (Entrée ou =)"},
-      {31, ", — virgule (. ou ,)"},
+      {33, "ENT — calculer le résultat (Entrée ou « = »)"},
+      {31, ", — virgule (« . » ou « , »)"},
       {26, "2 (2)"},
       {32, "×10^ — puissance de dix (X, en écriture scientifique)"},
-      {18, "( — ouvrir une parenthèse (()"},
+      {18, "( — ouvrir une parenthèse (« ( »)"},
       {5, "√ — racine carrée (Page Down)"},
   };
   for (const auto& c : cas) {
