@@ -5,6 +5,7 @@ names, and the announcements that carry each result, error and refusal within 1 
     bus_test.py PATH/TO/tabrelle
 """
 
+import subprocess
 import sys
 import time
 
@@ -73,13 +74,13 @@ TOUCHES = {
     "7": "Sept", "8": "Huit", "9": "Neuf", "=": "Entrée, résultat", "×": "Multiplier",
     "/": "Diviser", "+": "Plus", "–": "Moins", ",": "Virgule", "(": "Parenthèse ouvrante",
     ")": "Parenthèse fermante", "Ö": "Racine carrée", "²": "Carré", "³": "Cube",
+    "X": "Fois dix puissance",
     "c": "Cosinus", "t": "Tangente", "C": "Arc cosinus", "m": "Mettre en mémoire",
     "r": "Rappel de la mémoire", "←": "Correction",
 }
 
-# Every reason a key can be refused that the visible keys reach (the power of ten's key shows
-# only in scientific writing, and the length limit takes 32 767 keys: the logic's tests have
-# those), each with the last key's reason as it is said; the hint follows it.
+# Every reason a key can be refused but the length limit (it takes 32 767 keys: the logic's
+# tests have it), each with the last key's reason as it is said; the hint follows it.
 REFUS = [
     ("=", "rien avant cette touche"), ("←", "rien à corriger"),
     ("2××(", "touche refusée en calcul constant"), ("2××←", "la constante ne se corrige pas"),
@@ -94,6 +95,13 @@ REFUS = [
     ("2+=", "calcul incomplet"), ("2+3×m", "mémoire refusée"),
     ("2r", "valeur collée à une valeur"),
 ]
+# The power of ten's key shows in scientific writing: E on the keyboard switches to it.
+REFUS_SCIENTIFIQUE = [
+    ("X", "puissance de dix sans nombre"), ("2Xc", "puissance de dix en cours"),
+    ("2X123", "exposant complet"), ("2X5X", "une seule puissance de dix"),
+    ("2X5,", "virgule dans l'exposant"),
+]
+CLAVIER = "clavier "  # a step typed on the keyboard, by its X key name, rather than clicked
 
 # Every message the keys can bring, said in words, then the start of its hint.
 ERREURS = [
@@ -116,6 +124,10 @@ for touches, raison in REFUS:
     ETAPES += tape(touches, Commence(f"Touche refusée : {raison}. "))
 for touches, message in ERREURS:
     ETAPES += tape(touches, Commence(message))
+ETAPES += [("Tout effacer", ...), (CLAVIER + "e", "Écriture scientifique")]
+for touches, raison in REFUS_SCIENTIFIQUE:
+    ETAPES += tape(touches, Commence(f"Touche refusée : {raison}. "))
+ETAPES += [("Tout effacer", ...), (CLAVIER + "e", "Écriture décimale")]
 
 DELAI = 1.0  # seconds from the key to its announcement
 SILENCE = 0.6  # how long a key that says nothing is listened to
@@ -173,7 +185,10 @@ def dedans(travail, args):
         fautes = []
         for numero, (touche, attendu) in enumerate(ETAPES, 1):
             avant = time.monotonic()
-            boutons[touche].do_action(0)
+            if touche.startswith(CLAVIER):
+                subprocess.run(["xdotool", "key", touche[len(CLAVIER):]], timeout=10, check=True)
+            else:
+                boutons[touche].do_action(0)
 
             def annonces():
                 return [e for e in ecoute.depuis(avant)
