@@ -1,7 +1,6 @@
 #include "ui/infobulles.h"
 
 #include <array>
-#include <cctype>
 #include <string_view>
 
 #include "core/calculatrice.h"
@@ -59,7 +58,9 @@ Texte RaccourcisTouche(int Index) {
   for (const clavier::NomRaccourci& r : clavier::RaccourcisNommes(Index)) {
     if (!noms.empty()) noms += u" ou ";
     // A sign alone is quoted, so that "(" does not read as part of the parentheses around it.
-    const bool signe = r.Nom.size() == 1 && std::ispunct(static_cast<unsigned char>(r.Nom[0]));
+    const char c = r.Nom.empty() ? '\0' : r.Nom[0];
+    const bool lettreOuChiffre = (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z');
+    const bool signe = r.Nom.size() == 1 && !lettreOuChiffre;
     noms += signe ? u"« " + DepuisUtf8(r.Nom) + u" »" : DepuisUtf8(r.Nom);
     if (r.Scientifique) noms += u", en écriture scientifique";
   }
