@@ -176,7 +176,7 @@ std::string ModeleJson(const Calculatrice& c, const Extras& x) {
   for (const Texte& t : x.annonces)
     j.Valeur(t);
   j.FinTableau();
-  j.Cle("HistoriqueVisible").Valeur(x.historiqueVisible);
+  j.Cle("HistoriqueVisible").Valeur(x.historique != nullptr);
   j.Cle("Historique").Tableau();
   if (x.historique)
     for (const EntreeHistorique& e : x.historique->Entrees())

@@ -12,10 +12,9 @@ namespace tabrelle::web {
 
 // What the page shows beside the calculator: the history, a paste's hint, the spreadsheet copy.
 struct Extras {
-  const Historique* historique = nullptr;
-  bool historiqueVisible = false;
-  Texte indice;                // the hint that stands beside the calculator
-  bool indiceNouveau = false;  // shown (and spoken) anew by this event
+  const Historique* historique = nullptr;  // while the history is shown; null when hidden
+  Texte indice;                            // the hint that stands beside the calculator
+  bool indiceNouveau = false;              // shown (and spoken) anew by this event
   Texte copieTableur;
   unsigned copiesTableur = 0;
   std::vector<Texte> annonces;  // what a screen reader says after this event

@@ -76,9 +76,13 @@ const char* Modele() {
   a.entendu = std::move(apres);
   const std::optional<Texte> indice = a.suiviIndice.Apres(*Calcul());
   if (indice) a.indice = *indice;
-  web::Extras e{
-      &a.historique,   a.historiqueVisible,  a.indice, indice && !indice->empty(), a.copieTableur,
-      a.copiesTableur, std::move(a.annonces)};
+  // The history's lines go to the page only while it shows them, not with every key.
+  web::Extras e{a.historiqueVisible ? &a.historique : nullptr,
+                a.indice,
+                indice && !indice->empty(),
+                a.copieTableur,
+                a.copiesTableur,
+                std::move(a.annonces)};
   a.annonces.clear();
   return Rend(web::ModeleJson(*Calcul(), e));
 }

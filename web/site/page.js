@@ -286,7 +286,10 @@
     if (avant && avant.CopiesTableur !== n.CopiesTableur && navigator.clipboard)
       navigator.clipboard.writeText(n.CopieTableur).catch(() => {});
     if (historique.hidden !== !n.HistoriqueVisible) historique.hidden = !n.HistoriqueVisible;
-    if (n.HistoriqueVisible) historique.textContent = n.Historique.join("\n");
+    if (n.HistoriqueVisible) {
+      const lignes = n.Historique.join("\n");
+      if (historique.textContent !== lignes) historique.textContent = lignes;
+    }
   }
 
   function evenement(nom, ...args) {
