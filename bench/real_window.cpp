@@ -9,7 +9,7 @@
 
 #include "bench/first_frame.h"
 #include "bench/key_mix.h"
-#include "ui/qt/fenetre.h"
+#include "qt/fenetre.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
   long touches = 0;
   if (argc == 3 && std::strcmp(argv[1], "--touches") == 0) touches = std::atol(argv[2]);
 
-  // As ui/qt/main.cpp starts the program.
+  // As qt/main.cpp starts the program.
   QApplication app(argc, argv);
   tabrelle::fenetreqt::NommeApplication();
   tabrelle::fenetreqt::FenetreTabrelle fenetre;

@@ -3,4 +3,4 @@
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 installe_paquets "${PAQUETS_APPLI[@]}"
 construit "$TOP/build/release" -DCMAKE_BUILD_TYPE=Release -DTABRELLE_TESTS=OFF
-exec "$TOP/build/release/ui/qt/tabrelle" "$@"
+exec "$TOP/build/release/qt/tabrelle" "$@"

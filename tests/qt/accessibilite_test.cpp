@@ -16,9 +16,9 @@
 #include <map>
 #include <vector>
 
-#include "ui/qt/accessibilite.h"
-#include "ui/qt/annonceur.h"
-#include "ui/qt/fenetre.h"
+#include "qt/accessibilite.h"
+#include "qt/annonceur.h"
+#include "qt/fenetre.h"
 
 namespace tabrelle::accessibilite {
 namespace {

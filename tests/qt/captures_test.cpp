@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/qt/pilote.h"
-#include "ui/qt/icones.h"
+#include "qt/icones.h"
 
 namespace tabrelle::fenetreqt {
 namespace {

@@ -12,9 +12,9 @@
 
 #include "tests/qt/pilote.h"
 #include "ui/layout.h"
-#include "ui/qt/annonceur.h"
-#include "ui/qt/historique_qt.h"
-#include "ui/qt/unites.h"
+#include "qt/annonceur.h"
+#include "qt/historique_qt.h"
+#include "qt/unites.h"
 
 namespace tabrelle::fenetreqt {
 namespace {

@@ -15,7 +15,7 @@
 #include "platform/qt/qt_mesure.h"
 #include "tests/qt/pilote.h"
 #include "ui/layout.h"
-#include "ui/qt/unites.h"
+#include "qt/unites.h"
 
 namespace tabrelle::fenetreqt {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/qt/fenetre.h"
+#include "qt/fenetre.h"
 
 namespace tabrelle::fenetreqt {
 namespace {

@@ -10,8 +10,8 @@
 
 #include <string_view>
 
-#include "ui/qt/fenetre.h"
-#include "ui/qt/panneau_qt.h"
+#include "qt/fenetre.h"
+#include "qt/panneau_qt.h"
 
 namespace tabrelle::fenetreqt {
 

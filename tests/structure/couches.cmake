@@ -1,7 +1,9 @@
 # Fails when a source includes a header of a higher layer. Run as
 #   cmake -DRACINE=<source tree> -P couches.cmake
 # The layers, each including only itself and those below:
-#   platform <- core <- numbers <- eval <- entry <- ui <- front ends (ui/qt, runner, web).
+#   platform <- core <- numbers <- eval <- entry <- ui <- session <- front ends (qt, runner, web).
+# session is what happens around the calculator, once for every front end: only the front ends
+# include it.
 # The web page runs the runner's command language (runner/commands.h, runner/dump.h: no Qt)
 # for its window.tabrelle.run, so web may include runner.
 # platform/qt is the toolkit's side of platform: it sees platform only. tests/, bench/ and
@@ -12,18 +14,17 @@ if(NOT RACINE)
   message(FATAL_ERROR "RACINE is not set")
 endif()
 
-set(LOGIQUE platform core numbers eval entry ui)
+set(LOGIQUE platform core numbers eval entry ui session)
+set(FRONTS qt runner web)
 
 # The folder that `chemin` (relative to the root) belongs to, or "" for none of the layers.
 function(dossier_de chemin sortie)
-  foreach(d platform/qt ui/qt)
-    if(chemin MATCHES "^${d}/")
-      set(${sortie} ${d} PARENT_SCOPE)
-      return()
-    endif()
-  endforeach()
+  if(chemin MATCHES "^platform/qt/")
+    set(${sortie} platform/qt PARENT_SCOPE)
+    return()
+  endif()
   string(REGEX MATCH "^[^/]+" premier "${chemin}")
-  if(premier IN_LIST LOGIQUE OR premier STREQUAL "runner" OR premier STREQUAL "web")
+  if(premier IN_LIST LOGIQUE OR premier IN_LIST FRONTS)
     set(${sortie} ${premier} PARENT_SCOPE)
   else()
     set(${sortie} "" PARENT_SCOPE)
@@ -34,8 +35,8 @@ endfunction()
 function(permis dossier sortie)
   if(dossier STREQUAL "platform/qt")
     set(${sortie} platform platform/qt PARENT_SCOPE)
-  elseif(dossier STREQUAL "ui/qt")
-    set(${sortie} ${LOGIQUE} platform/qt ui/qt PARENT_SCOPE)
+  elseif(dossier STREQUAL "qt")
+    set(${sortie} ${LOGIQUE} platform/qt qt PARENT_SCOPE)
   elseif(dossier STREQUAL "runner")
     set(${sortie} ${LOGIQUE} platform/qt runner PARENT_SCOPE)
   elseif(dossier STREQUAL "web")
@@ -49,7 +50,7 @@ endfunction()
 
 set(ecarts "")
 set(nombre 0)
-foreach(haut ${LOGIQUE} runner web)
+foreach(haut ${LOGIQUE} ${FRONTS})
   if(NOT IS_DIRECTORY "${RACINE}/${haut}")
     continue()
   endif()

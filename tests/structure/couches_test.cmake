@@ -12,10 +12,10 @@ set(attendus
     "core/amont.h (core) includes ui/layout.h (ui)"
     "platform/qt/touches.cpp (platform/qt) includes ui/keyboard.h (ui)"
     "platform/qt/touches.cpp (platform/qt) includes core/calculatrice.h (core)"
-    "runner/main.cpp (runner) includes ui/qt/fenetre.h (ui/qt)"
+    "runner/main.cpp (runner) includes qt/fenetre.h (qt)"
     "eval/amont.cpp (eval) includes entry/frappe.h (entry)"
-    "web/page.cpp (web) includes ui/qt/fenetre.h (ui/qt)"
-    "ui/qt_dans_la_logique.cpp (ui) includes platform/qt/touches_qt.h (platform/qt)")
+    "web/page.cpp (web) includes qt/fenetre.h (qt)"
+    "qt_dans_la_logique.cpp (ui) includes platform/qt/touches_qt.h (platform/qt)")
 set(permis "platform/toolkit.h (" "ui/permis.cpp" "numbers/chiffres.h" "qt_mesure.h" "local.h"
     "ui/evenement.h")
 foreach(a ${attendus})

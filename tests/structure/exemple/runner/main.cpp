@@ -1,2 +1,2 @@
 #include "platform/qt/qt_mesure.h"
-  #  include "ui/qt/fenetre.h"
+  #  include "qt/fenetre.h"

@@ -1,2 +1,2 @@
 #include "ui/evenement.h"
-#include "ui/qt/fenetre.h"
+#include "qt/fenetre.h"

@@ -1,4 +1,4 @@
-#include "ui/qt/accessibilite.h"
+#include "qt/accessibilite.h"
 
 #include <QAccessible>
 #include <QAccessibleEvent>

@@ -1,4 +1,4 @@
-#include "ui/qt/unites.h"
+#include "qt/unites.h"
 
 #include <QPaintDevice>
 

@@ -1,4 +1,4 @@
-#include "ui/qt/annonceur.h"
+#include "qt/annonceur.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

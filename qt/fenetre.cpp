@@ -1,4 +1,4 @@
-#include "ui/qt/fenetre.h"
+#include "qt/fenetre.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -11,12 +11,12 @@
 #include "platform/qt/touches_qt.h"
 #include "ui/evenement.h"
 #include "ui/layout.h"
-#include "ui/qt/accessibilite.h"
-#include "ui/qt/annonceur.h"
-#include "ui/qt/icones.h"
-#include "ui/qt/panneau_qt.h"
-#include "ui/qt/touche_qt.h"
-#include "ui/qt/unites.h"
+#include "qt/accessibilite.h"
+#include "qt/annonceur.h"
+#include "qt/icones.h"
+#include "qt/panneau_qt.h"
+#include "qt/touche_qt.h"
+#include "qt/unites.h"
 
 namespace tabrelle::fenetreqt {
 

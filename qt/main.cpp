@@ -7,7 +7,7 @@
 #include "platform/qt/demarrage_qt.h"
 #include "platform/qt/qt_mesure.h"
 #include "platform/qt/repetition_x11.h"
-#include "ui/qt/fenetre.h"
+#include "qt/fenetre.h"
 
 int main(int argc, char** argv) {
   // A bad environment ends in one line and status 1, or is set right, never in an abort or a

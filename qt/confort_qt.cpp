@@ -17,12 +17,12 @@
 #include "ui/indices.h"
 #include "ui/infobulles.h"
 #include "ui/layout.h"
-#include "ui/qt/annonceur.h"
-#include "ui/qt/fenetre.h"
-#include "ui/qt/historique_qt.h"
-#include "ui/qt/panneau_qt.h"
-#include "ui/qt/touche_qt.h"
-#include "ui/qt/unites.h"
+#include "qt/annonceur.h"
+#include "qt/fenetre.h"
+#include "qt/historique_qt.h"
+#include "qt/panneau_qt.h"
+#include "qt/touche_qt.h"
+#include "qt/unites.h"
 
 namespace tabrelle::fenetreqt {
 

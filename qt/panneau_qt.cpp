@@ -1,4 +1,4 @@
-#include "ui/qt/panneau_qt.h"
+#include "qt/panneau_qt.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "ui/layout.h"
-#include "ui/qt/unites.h"
+#include "qt/unites.h"
 
 namespace tabrelle::fenetreqt {
 

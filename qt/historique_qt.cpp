@@ -1,4 +1,4 @@
-#include "ui/qt/historique_qt.h"
+#include "qt/historique_qt.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -7,7 +7,7 @@
 #include <QStyledItemDelegate>
 
 #include "ui/layout.h"
-#include "ui/qt/unites.h"
+#include "qt/unites.h"
 
 namespace tabrelle::fenetreqt {
 

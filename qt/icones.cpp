@@ -1,4 +1,4 @@
-#include "ui/qt/icones.h"
+#include "qt/icones.h"
 
 #include <QIconEngine>
 #include <QPainter>

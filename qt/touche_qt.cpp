@@ -1,4 +1,4 @@
-#include "ui/qt/touche_qt.h"
+#include "qt/touche_qt.h"
 
 #include <QPainter>
 
@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "ui/layout.h"
-#include "ui/qt/icones.h"
-#include "ui/qt/unites.h"
+#include "qt/icones.h"
+#include "qt/unites.h"
 
 namespace tabrelle::fenetreqt {
 

@@ -7,12 +7,12 @@
 
 #include "ui/layout.h"
 #include "ui/parole.h"
-#include "ui/qt/accessibilite.h"
-#include "ui/qt/annonceur.h"
-#include "ui/qt/fenetre.h"
-#include "ui/qt/panneau_qt.h"
-#include "ui/qt/touche_qt.h"
-#include "ui/qt/unites.h"
+#include "qt/accessibilite.h"
+#include "qt/annonceur.h"
+#include "qt/fenetre.h"
+#include "qt/panneau_qt.h"
+#include "qt/touche_qt.h"
+#include "qt/unites.h"
 
 namespace tabrelle::fenetreqt {
 
