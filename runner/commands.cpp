@@ -211,7 +211,9 @@ int ExecuteScript(Calculatrice& calc, Source& entree, Destination& sortie, Desti
     dump.clear();
     ExecuteCommande(calc, commande, dump);
     if (!dump.empty() && !sortie.Ecrit(dump)) {
-      erreurs.Ecrit("line " + std::to_string(numero) + ": cannot write the output\n");
+      const std::string_view pourquoi = sortie.Pourquoi();
+      erreurs.Ecrit("line " + std::to_string(numero) + ": cannot write the output" +
+                    (pourquoi.empty() ? "" : ": " + std::string(pourquoi)) + "\n");
       return 2;
     }
   }

@@ -4,15 +4,14 @@
 
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/calculatrice.h"
 #include "platform/clavier_azerty.h"
 #include "platform/conversions.h"
 #include "platform/mesure_table.h"
-#include "runner/commands.h"
 #include "ui/collage.h"
 #include "ui/confort.h"
 #include "ui/copie_tableur.h"
@@ -21,6 +20,7 @@
 #include "ui/indices.h"
 #include "ui/parole.h"
 #include "web/clavier_web.h"
+#include "web/entrees_web.h"
 #include "web/json_web.h"
 #include "web/modele_web.h"
 
@@ -57,6 +57,12 @@ struct Autour {
 Autour& Page() {
   static Autour page;
   return page;
+}
+
+// The last script's output, until the page has read it.
+web::IssueRun& DernierRun() {
+  static web::IssueRun run;
+  return run;
 }
 
 // The last answer stays alive until the next call, for the page to copy it.
@@ -141,9 +147,10 @@ EMSCRIPTEN_KEEPALIVE const char* tabrelle_keyup(int code, int shift) {
   return Applique(RelacheClavier{code, shift});
 }
 
-// The text of a paste, typed as keys up to the first one refused.
-EMSCRIPTEN_KEEPALIVE const char* tabrelle_colle(const char* texte) {
-  const ResultatCollage r = Colle(*Calcul(), DepuisUtf8(texte));
+// The `longueur` UTF-8 bytes of a paste, typed as keys up to the first one refused.
+EMSCRIPTEN_KEEPALIVE const char* tabrelle_colle(const char* texte, int longueur) {
+  const ResultatCollage r =
+      web::CollePage(*Calcul(), std::string_view(texte, static_cast<std::size_t>(longueur)));
   Page().suiviIndice.NoteCollage(IndiceCollage(r, *Calcul()), *Calcul());
   return Modele();
 }
@@ -161,18 +168,26 @@ EMSCRIPTEN_KEEPALIVE const char* tabrelle_traduit(const char* cle, const char* c
 }
 
 // The runner on a calculator of its own, on `longueur` bytes as they are (a NUL or invalid
-// UTF-8 included, as on standard input): {stdout, stderr, status}.
+// UTF-8 included, as on standard input): {stderr, status}; the output's bytes stay for
+// tabrelle_sortie_run until tabrelle_fin_run, read by the page without a copy.
 EMSCRIPTEN_KEEPALIVE const char* tabrelle_run(const char* script, int longueur) {
-  Calculatrice calc(Mesure(), Ecran);
-  calc.Form_Load();
-  std::istringstream entree{std::string(script, static_cast<std::size_t>(longueur))};
-  std::ostringstream sortie, erreurs;
-  const int statut = ExecuteScript(calc, entree, sortie, erreurs);
+  DernierRun() = web::Run(Mesure(), std::string_view(script, static_cast<std::size_t>(longueur)));
   web::JsonWeb j;
-  j.Objet().Cle("stdout").Valeur(std::string_view(sortie.str()));
-  j.Cle("stderr").Valeur(std::string_view(erreurs.str())).Cle("status").Valeur(statut);
-  j.FinObjet();
+  j.Objet()
+      .Cle("stderr")
+      .Valeur(std::string_view(DernierRun().erreurs))
+      .Cle("status")
+      .Valeur(DernierRun().statut);
+  j.Cle("length").Valeur(static_cast<double>(DernierRun().sortie.size())).FinObjet();
   return Rend(std::move(j).Resultat());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tabrelle_sortie_run() {
+  return DernierRun().sortie.data();
+}
+
+EMSCRIPTEN_KEEPALIVE void tabrelle_fin_run() {
+  DernierRun() = {};
 }
 
 }  // extern "C"

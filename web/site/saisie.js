@@ -1,6 +1,6 @@
 // @ts-check
 // The keyboard and the clipboard's paste, turned into the logic's events.
-import { etat, appel } from "./module.js";
+import { etat, appel, colle } from "./module.js";
 
 /** @typedef {import("./controles.js").Evenement} Evenement */
 
@@ -9,16 +9,23 @@ function bits(e) {
   return (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0);
 }
 
+// Longer than any key's name: an event made up by a script is cut to it.
+const LongueurMaxNom = 64;
+
 /**
  * [KeyCode, Shift, whether the key is the page's rather than the browser's].
  * @param {KeyboardEvent} e
  */
 function traduit(e) {
-  return appel("tabrelle_traduit", e.key, e.code, bits(e)).split(" ").map(Number);
+  const cle = String(e.key).slice(0, LongueurMaxNom), code = String(e.code).slice(0, LongueurMaxNom);
+  return appel("tabrelle_traduit", cle, code, bits(e)).split(" ").map(Number);
 }
 
-/** @param {Evenement} evenement what a key or a paste sends to the logic */
-export function ecoute(evenement) {
+/**
+ * @param {Evenement} evenement what a key sends to the logic
+ * @param {(reponse: string) => unknown} montre shows the logic's answer to a paste
+ */
+export function ecoute(evenement, montre) {
   /** KeyboardEvent.code -> [KeyCode, Shift] of the press. @type {Map<string, number[]>} */
   const enfoncees = new Map();
   document.addEventListener("keydown", (e) => {
@@ -41,6 +48,7 @@ export function ecoute(evenement) {
   document.addEventListener("paste", (e) => {
     if (!etat.m) return;
     e.preventDefault();
-    evenement("tabrelle_colle", e.clipboardData ? e.clipboardData.getData("text/plain") : "");
+    const reponse = colle(e.clipboardData ? e.clipboardData.getData("text/plain") : "");
+    if (reponse !== null) montre(reponse);
   });
 }

@@ -1,0 +1,68 @@
+#include "web/entrees_web.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/conversions.h"
+#include "runner/commands.h"
+#include "runner/flux.h"
+
+namespace tabrelle::web {
+
+namespace {
+
+// The script where the page put it: read in place, not copied.
+class SourceVue : public Source {
+ public:
+  explicit SourceVue(std::string_view octets) : octets_(octets) {}
+  long Lit(char* tampon, std::size_t n) override {
+    const std::size_t k = std::min(n, octets_.size());
+    std::memcpy(tampon, octets_.data(), k);
+    octets_.remove_prefix(k);
+    return static_cast<long>(k);
+  }
+
+ private:
+  std::string_view octets_;
+};
+
+// Takes whole dumps up to `max` bytes in all, then refuses.
+class SortieBornee : public Destination {
+ public:
+  explicit SortieBornee(std::size_t max) : max_(max) {}
+  bool Ecrit(std::string_view octets) override {
+    if (octets.size() > max_ - texte.size()) return false;
+    texte.append(octets);
+    return true;
+  }
+  std::string_view Pourquoi() const override { return pourquoi_; }
+  std::string texte;
+
+ private:
+  std::size_t max_;
+  std::string pourquoi_ = "the page answers at most " + std::to_string(max_) + " bytes";
+};
+
+}  // namespace
+
+IssueRun Run(const MesureTexte& mesure, std::string_view script, std::size_t sortieMax) {
+  // The runner's screen, the page's too.
+  Calculatrice calc(mesure, EcranSysteme{15360, 11520});
+  calc.Form_Load();
+  SourceVue source(script);
+  SortieBornee sortie(sortieMax);
+  DestinationTexte erreurs;
+  IssueRun r;
+  r.statut = ExecuteScript(calc, source, sortie, erreurs);
+  r.sortie = std::move(sortie.texte);
+  r.erreurs = std::move(erreurs.texte);
+  return r;
+}
+
+ResultatCollage CollePage(Calculatrice& c, std::string_view utf8) {
+  // A text too long needs no decoding: no UTF-8 character is more than 4 bytes.
+  if (utf8.size() > 4 * (LongueurMaxCollage + 1)) return {ResultatCollage::Issue::TropLong};
+  return Colle(c, DepuisUtf8(utf8));
+}
+
+}  // namespace tabrelle::web
