@@ -3,9 +3,9 @@
 // - The runner under an output bound (the second byte sets it): the native runner's output
 //   while it fits, else the dumps that fit and the error line that says why, status 2.
 // - A paste of any bytes: what typing the decoded text does, a NUL a character like another,
-//   the model and the hint valid UTF-8, the state whole.
+//   the same as the whole text's, the model valid UTF-8, the state whole.
 // - A browser key (KeyboardEvent.key, a 0xFF byte, then .code): a code of the keyboard table,
-//   and its release leaves the state whole.
+//   and its press and release leave the state whole.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -13,15 +13,14 @@
 #include <string>
 #include <string_view>
 
-#include "core/calculatrice.h"
 #include "platform/conversions.h"
 #include "runner/commands.h"
 #include "runner/flux.h"
+#include "session/session.h"
 #include "tests/reliability/actions.h"
 #include "tests/reliability/invariants.h"
 #include "tests/runner/flux_essai.h"
 #include "ui/collage.h"
-#include "ui/evenement.h"
 #include "web/clavier_web.h"
 #include "web/entrees_web.h"
 #include "web/modele_web.h"
@@ -40,11 +39,7 @@ const fiabilite::MesureFixe& Mesure() {
   return mesure;
 }
 
-Calculatrice Neuve() {
-  Calculatrice c(Mesure(), EcranSysteme{15360, 11520});
-  c.Form_Load();
-  return c;
-}
+constexpr EcranSysteme Ecran{15360, 11520};
 
 void VerifieEtat(const Calculatrice& c, const char* apres) {
   const fiabilite::Ecarts e = fiabilite::VerifieEtat(c);
@@ -58,12 +53,12 @@ void VerifieUtf8(const std::string& s, const char* quoi) {
 
 // The native runner, unbounded or with `places` writes.
 web::IssueRun Natif(std::string_view script, long places) {
-  Calculatrice c = Neuve();
+  SeanceScript seance(Mesure(), Ecran);
   SourceTexte source{std::string(script)};
   DestinationLimitee sortie(places);
   DestinationTexte erreurs;
   web::IssueRun r;
-  r.statut = ExecuteScript(c, source, sortie, erreurs);
+  r.statut = ExecuteScript(seance, source, sortie, erreurs);
   r.sortie = std::move(sortie.texte);
   r.erreurs = std::move(erreurs.texte);
   return r;
@@ -92,19 +87,20 @@ void Lance(std::string_view script, std::size_t borne) {
 }
 
 void ColleOctets(std::string_view octets) {
-  Calculatrice page = Neuve(), tape = Neuve();
-  const ResultatCollage r = web::CollePage(page, octets);
-  const ResultatCollage attendu = Colle(tape, DepuisUtf8(octets));
-  if (r.issue != attendu.issue || r.tapes != attendu.tapes || r.caractere != attendu.caractere)
-    Echec("the page's paste differs from typing the text", std::string(octets));
-  const fiabilite::Ecarts d = fiabilite::Differences(page, tape);
+  Session page(Mesure(), Ecran), tape(Mesure(), Ecran);
+  const Texte texte = web::TexteDuCollage(octets);
+  const Rendu r = page.Traite(CollageTexte{texte});
+  const Rendu attendu = tape.Traite(CollageTexte{DepuisUtf8(octets)});
+  if (r.annonces != attendu.annonces || r.indice != attendu.indice)
+    Echec("the page's paste differs from typing the whole text", std::string(octets));
+  const fiabilite::Ecarts d = fiabilite::Differences(page.Calcul(), tape.Calcul());
   if (!d.empty()) Echec("the page's paste left another state", d.front());
-  // A NUL types nothing: the paste cannot end complete past one.
-  if (r.issue == ResultatCollage::Issue::Complet && octets.find('\0') != std::string_view::npos)
-    Echec("a NUL pasted as if typed", std::string(octets));
-  VerifieEtat(page, "state after a paste");
-  VerifieUtf8(web::ModeleJson(page), "model after a paste");
-  VerifieUtf8(VersUtf8(IndiceCollage(r, page)), "paste hint");
+  // A NUL types nothing: a paste that holds one ends with a hint.
+  if (texte.size() <= LongueurMaxCollage && texte.find(u'\0') != Texte::npos &&
+      page.Indice().empty())
+    Echec("a NUL pasted without a hint", std::string(octets));
+  VerifieEtat(page.Calcul(), "state after a paste");
+  VerifieUtf8(web::ModeleJson(page, r), "model after a paste");
 }
 
 void Touche(std::string_view octets, int bits) {
@@ -113,9 +109,12 @@ void Touche(std::string_view octets, int bits) {
   const std::string_view code = coupe == std::string_view::npos ? "" : octets.substr(coupe + 1);
   const CodeTouche c = web::TraduitWeb(cle, code, bits);
   if (c.KeyCode < 0 || c.KeyCode > 255) Echec("key code out of the table", std::string(cle));
-  Calculatrice calc = Neuve();
-  Traite(calc, RelacheClavier{c.KeyCode, c.Shift});
-  VerifieEtat(calc, "state after a browser key");
+  Session s(Mesure(), Ecran);
+  const std::string nom(code.empty() ? cle : code);
+  s.Traite(AppuiTouche{nom, c, false});
+  const Rendu r = s.Traite(LacherTouche{nom, c});
+  VerifieEtat(s.Calcul(), "state after a browser key");
+  VerifieUtf8(web::ModeleJson(s, r), "model after a browser key");
 }
 
 }  // namespace

@@ -14,6 +14,9 @@ echo "== Build and tests"
 # The preset builds the benchmarks too, not run, so that they keep compiling.
 teste_preset default
 
+echo "== The Debian package, built twice: the same bytes, lintian, its contents"
+"$TOP/scripts/deb.sh" --check
+
 echo "== The web edition in headless Chromium"
 installe_paquets "${PAQUETS_WEB[@]}" "${PAQUETS_POLICES[@]}"
 TABRELLE_WERROR=ON "$TOP/scripts/web.sh" build

@@ -6,6 +6,7 @@
 #include "platform/conversions.h"
 #include "runner/commands.h"
 #include "runner/flux.h"
+#include "ui/collage.h"
 
 namespace tabrelle::web {
 
@@ -46,23 +47,21 @@ class SortieBornee : public Destination {
 }  // namespace
 
 IssueRun Run(const MesureTexte& mesure, std::string_view script, std::size_t sortieMax) {
-  // The runner's screen, the page's too.
-  Calculatrice calc(mesure, EcranSysteme{15360, 11520});
-  calc.Form_Load();
+  SeanceScript seance(mesure);
   SourceVue source(script);
   SortieBornee sortie(sortieMax);
   DestinationTexte erreurs;
   IssueRun r;
-  r.statut = ExecuteScript(calc, source, sortie, erreurs);
+  r.statut = ExecuteScript(seance, source, sortie, erreurs);
   r.sortie = std::move(sortie.texte);
   r.erreurs = std::move(erreurs.texte);
   return r;
 }
 
-ResultatCollage CollePage(Calculatrice& c, std::string_view utf8) {
-  // A text too long needs no decoding: no UTF-8 character is more than 4 bytes.
-  if (utf8.size() > 4 * (LongueurMaxCollage + 1)) return {ResultatCollage::Issue::TropLong};
-  return Colle(c, DepuisUtf8(utf8));
+Texte TexteDuCollage(std::string_view utf8) {
+  // A UTF-8 character of 3 bytes or fewer is one UTF-16 unit, of 4 bytes two: these bytes
+  // decode to more units than a paste holds, as the whole text would.
+  return DepuisUtf8(utf8.substr(0, 4 * (LongueurMaxCollage + 1)));
 }
 
 }  // namespace tabrelle::web

@@ -7,9 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/calculatrice.h"
 #include "platform/toolkit.h"
-#include "ui/collage.h"
 
 namespace tabrelle::web {
 
@@ -22,11 +20,12 @@ struct IssueRun {
   int statut = 0;
 };
 
-// The runner on a calculator of its own, on the script's bytes as they are.
+// The runner on a session of its own, on the script's bytes as they are.
 IssueRun Run(const MesureTexte& mesure, std::string_view script,
              std::size_t sortieMax = SortieMaxRun);
 
-// A paste's UTF-8 bytes typed into `c` as Ctrl+V types them: a NUL is a character no key types.
-ResultatCollage CollePage(Calculatrice& c, std::string_view utf8);
+// The text of a paste's UTF-8 bytes, for the session to type as Ctrl+V does: a NUL is a
+// character like another. Past what a paste can hold, only enough to be refused as too long.
+Texte TexteDuCollage(std::string_view utf8);
 
 }  // namespace tabrelle::web

@@ -4,21 +4,22 @@
 import { etat, appel, charge, pret, marquePret, run } from "./module.js";
 import { construit, police } from "./controles.js";
 import { peint, dimensionne } from "./peinture.js";
-import { annonce, valeurDeDepart } from "./annonces.js";
+import { annonce, ecouteHistorique, valeurDeDepart } from "./annonces.js";
 import { ecoute } from "./saisie.js";
 
 /** @typedef {import("./module.js").Modele} Modele */
 
 /**
- * Shows the logic's answer to an event.
+ * Shows the logic's answer to an event; an empty answer leaves everything as it is.
  * @param {string} reponse the model's JSON
  */
 function montre(reponse) {
+  if (!reponse) return;
   const avant = etat.modele;
   /** @type {Modele} */
   const n = JSON.parse(reponse);
   peint(n, avant);
-  annonce(n, avant);
+  annonce(n);
 }
 
 /**
@@ -41,6 +42,7 @@ for (const f of ["Liberation Sans", "Liberation Serif", "DejaVu Sans", "Comic Ne
 await Promise.all([...polices].map((p) => document.fonts.load(p).catch(() => {})));
 construit(evenement);
 ecoute(evenement, montre);
+ecouteHistorique(evenement);
 window.addEventListener("resize", () => dimensionne());
 const n = JSON.parse(appel("tabrelle_demarre"));
 dimensionne();
