@@ -254,11 +254,38 @@ TEST(Historique, FinishedCalculationsNewestFirst) {
   ASSERT_EQ(h.Entrees().size(), 4u);
   EXPECT_EQ(VersUtf8(h.Entrees()[3].Ligne()), "2+3×(4–1) = 11");
   EXPECT_EQ(VersUtf8(h.Entrees()[2].Ligne()), "1÷3 ≈ 0,333 333 3");
-  EXPECT_EQ(VersUtf8(h.Entrees()[1].Ligne()), "5÷0 = Division ??");
+  EXPECT_EQ(VersUtf8(h.Entrees()[1].Ligne()), "5÷0 : Division ??");
   EXPECT_EQ(VersUtf8(h.Entrees()[0].Ligne()), "cos 60 = 0,5");
   // A refused ENT or a key after "=" notes nothing more; AC does not clear the list.
   tape("=#");
   EXPECT_EQ(h.Entrees().size(), 4u);
+}
+
+// A key refused on the way to the result is marked on the calculation's line, and on that one
+// only.
+TEST(Historique, MarksTheKeyRefusedInTheCalculation) {
+  const struct {
+    const char* touches;
+    const char* ligne;
+  } cas[] = {
+      {"2×–3=", "2×3 = 6  (« – » refusé)"},
+      {"2×–3=#4=", "4 = 4"},
+      {"2×–3=5+1=", "5+1 = 6"},
+      {"2×–3=←=", "2×3 = 6  (« – » refusé)"},
+      {"Ö–4=", "√4 = 2  (« – » refusé)"},
+      {"2,,5=", "2,5 = 2,5  (« , » refusé)"},
+      {"2×–(–3)=", "2×(–3) = – 6  (« – » refusé)"},
+      {"1/0=", "1÷0 : Division ??"},
+      {"5××3=", "K× 5×3 = 15"},
+      {"=2+1=", "2+1 = 3"},
+      {"2+3==1=", "1 = 1"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.touches);
+    Banc b;
+    b.Tape(c.touches);
+    EXPECT_EQ(VersUtf8(EntreeDe(b.c).Ligne()), c.ligne);
+  }
 }
 
 TEST(Historique, KeepsTheLastFifty) {
@@ -280,7 +307,9 @@ TEST(Historique, ScientificWritingAndConstants) {
   Banc b;
   b.c.Label1_Click(0);
   b.Tape("2X5×3=");
-  EXPECT_EQ(VersUtf8(EntreeDe(b.c).Ligne()), "2×10^5×3 = 6×10^5");
+  EXPECT_EQ(VersUtf8(EntreeDe(b.c).Ligne()), "2×10⁵×3 = 6×10⁵");
+  b.Tape("#1X–12÷4=");
+  EXPECT_EQ(VersUtf8(EntreeDe(b.c).Ligne()), "1×10⁻¹²÷4 = 2,5×10⁻¹³");
   EXPECT_EQ(VersUtf8(CalculLisible(u"K/ 1/4×10=")), "K÷ 1÷4×10");
   EXPECT_EQ(VersUtf8(CalculLisible(u"2+3=m+4=")), "2+3= Min +4");
 }
