@@ -129,7 +129,7 @@ ErreurAffichee ErreurMontree(const Calculatrice& c) {
     return ErreurAffichee::Aucune;
   }
   // Without the lock, only the decimal writing can fail to show a value.
-  const Etiquette& decimale = c.LblEcran[0];
+  const Etiquette& decimale = c.EcranDecimal();
   if (!c.ModeScientifique() && decimale.Visible && decimale.Caption == u"Affichage ??")
     return ErreurAffichee::AffichageDecimal;
   return ErreurAffichee::Aucune;
