@@ -4,22 +4,24 @@
 import { etat, appel, charge, pret, marquePret, run } from "./module.js";
 import { construit, police } from "./controles.js";
 import { peint, dimensionne } from "./peinture.js";
-import { annonce, valeurDeDepart } from "./annonces.js";
+import { annonce, ecouteHistorique, valeurDeDepart } from "./annonces.js";
 import { ecoute } from "./saisie.js";
 
 /** @typedef {import("./module.js").Modele} Modele */
 
 /**
- * Sends an event to the logic and shows its answer.
+ * Sends an event to the logic and shows its answer; an empty answer leaves everything as it is.
  * @param {string} nom
  * @param {...(string|number)} args
- * @returns {Modele}
+ * @returns {Modele | null}
  */
 function evenement(nom, ...args) {
   const avant = etat.modele;
-  const n = JSON.parse(appel(nom, ...args));
+  const reponse = appel(nom, ...args);
+  if (!reponse) return avant;
+  const n = JSON.parse(reponse);
   peint(n, avant);
-  annonce(n, avant);
+  annonce(n);
   return n;
 }
 
@@ -36,6 +38,7 @@ for (const f of ["Liberation Sans", "Liberation Serif", "DejaVu Sans", "Comic Ne
 await Promise.all([...polices].map((p) => document.fonts.load(p).catch(() => {})));
 construit(evenement);
 ecoute(evenement);
+ecouteHistorique(evenement);
 window.addEventListener("resize", () => dimensionne());
 const n = JSON.parse(appel("tabrelle_demarre"));
 dimensionne();

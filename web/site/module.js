@@ -19,8 +19,8 @@
  * What the logic answers to each event.
  * @typedef {{ Picture1: { Visible: boolean, Dessin: Trace[] }[], Frame1: { Visible: boolean },
  *   Etiquettes: Etiquette[], Touche: Touche[], Infobulles: Record<string, string>,
- *   Valeur: string, Annonces: string[], Indice: string, IndiceNouveau: boolean,
- *   Clipboard: string, ClipboardWrites: number, CopieTableur: string, CopiesTableur: number,
+ *   Valeur: string, Annonces: string[], Indice: string, PressePapiers: string | null,
+ *   Clipboard: string | null, ClipboardWrites: number,
  *   HistoriqueVisible: boolean, Historique: string[], Sequence: string, zoom?: number }} Modele
  */
 /**
