@@ -110,14 +110,23 @@ bool AppliqueTouche(Calculatrice& c, int Index) {
   } else if (Index == touche::DefileAvant) {
     DefileAvant(c);
   } else {
-    if (Index >= PremiereToucheApresEgal && !c.Sequence.empty() && c.Sequence.back() == jeton::Egal)
-      ApresEgal(c, Index);
+    const bool termine = !c.Sequence.empty() && c.Sequence.back() == jeton::Egal;
+    // A calculation begins after "=", whatever the key (Min and M+ go on with the result).
+    if (termine && Index != touche::Correction) c.TraceRefus = {};
+    if (Index >= PremiereToucheApresEgal && termine) ApresEgal(c, Index);
     touche.etape(f);
+    if (termine && !c.ModeConstant && f.Raison() == RaisonRefus::SequenceVide)
+      f.RefusePour(RaisonRefus::CalculTermine);
   }
 
   c.LblAutorise.Visible = !f.Acceptee();
   c.Refus = f.Raison();
   if (!f.Acceptee()) ++c.ToucheRefusees;
+  // A refusal within a calculation stays on record; forming a constant is no refusal, and a
+  // refusal on nothing typed is none of a calculation's. The evaluation that follows leaves
+  // the sequence as it is.
+  if (!f.Acceptee() && f.Raison() != RaisonRefus::ConstanteFormee && !c.Sequence.empty())
+    c.TraceRefus = {f.Raison(), Index};
   return true;
 }
 
