@@ -11,8 +11,9 @@ namespace tabrelle {
 
 namespace {
 
+// The runner's blanks: vertical tab and form feed are not among them.
 bool EstBlanc(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+  return c == ' ' || c == '\t' || c == '\r';
 }
 
 std::string_view SansBlancs(std::string_view s) {
