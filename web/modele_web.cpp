@@ -4,6 +4,7 @@
 
 #include "platform/conversions.h"
 #include "platform/familles.h"
+#include "ui/collage.h"
 #include "ui/historique.h"
 #include "ui/indices.h"
 #include "ui/infobulles.h"
@@ -83,6 +84,8 @@ std::string DispositionJson() {
   j.Cle("TwipsParPixel").Valeur(d::TwipsParPixel);
   j.Cle("FondFenetre").Valeur(d::FondFenetre).Cle("FondPanneau").Valeur(d::FondPanneau);
   j.Cle("FondTouche").Valeur(d::FondTouche);
+  // The page measures a paste against it before handing it over.
+  j.Cle("LongueurMaxCollage").Valeur(static_cast<double>(LongueurMaxCollage));
   j.Cle("Picture1").Tableau();
   for (const d::Rect& r : {d::PanneauResultat, d::PanneauSequence}) {
     j.Objet();
