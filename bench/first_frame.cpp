@@ -49,9 +49,11 @@ int ExecuteJusquALaPremiereImage(QApplication& app, std::function<void()> travai
     QTimer::singleShot(1000, &app, [&app, travail] {
       std::printf("rss_kio=%ld\n", Statut("VmRSS"));
       if (travail) {
-        const std::int64_t debut = MaintenantNs();
+        const std::int64_t debut = MaintenantNs(), debutCpu = TempsProcesseurNs();
         travail();
-        std::printf("touches_ns=%lld\n", static_cast<long long>(MaintenantNs() - debut));
+        std::printf("touches_ns=%lld\ntouches_cpu_ns=%lld\n",
+                    static_cast<long long>(MaintenantNs() - debut),
+                    static_cast<long long>(TempsProcesseurNs() - debutCpu));
       }
       std::printf("hwm_kio=%ld\n", Statut("VmHWM"));
       std::fflush(stdout);
