@@ -35,9 +35,7 @@ int main(int argc, char** argv) {
   fenetre.show();
   if (clics == 0) return tabrelle::banc::ExecuteJusquALaPremiereImage(app);
   return tabrelle::banc::ExecuteJusquALaPremiereImage(app, [&] {
-    for (long n = 0; n < clics; ++n) {
-      boutons[static_cast<std::size_t>(n % 36)]->click();
-      QCoreApplication::processEvents();
-    }
+    for (long n = 0; n < clics; ++n)
+      tabrelle::banc::CliqueCommeLUtilisateur(boutons[static_cast<std::size_t>(n % 36)]);
   });
 }

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QObject>
+#include <QTest>
 #include <QTimer>
 
 #include <cstdio>
@@ -64,6 +65,13 @@ int ExecuteJusquALaPremiereImage(QApplication& app, std::function<void()> travai
   const int r = app.exec();
   app.removeEventFilter(&guetteur);
   return r;
+}
+
+void CliqueCommeLUtilisateur(QWidget* bouton) {
+  QTest::mousePress(bouton, Qt::LeftButton);
+  QCoreApplication::processEvents();
+  QTest::mouseRelease(bouton, Qt::LeftButton);
+  QCoreApplication::processEvents();
 }
 
 }  // namespace tabrelle::banc

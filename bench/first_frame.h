@@ -15,4 +15,8 @@ namespace tabrelle::banc {
 // QApplication::exec returns.
 int ExecuteJusquALaPremiereImage(QApplication& app, std::function<void()> travail = {});
 
+// A click as the user's: the press and the release through the application, each followed by
+// the repaint it asks for.
+void CliqueCommeLUtilisateur(QWidget* bouton);
+
 }  // namespace tabrelle::banc

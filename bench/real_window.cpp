@@ -28,9 +28,7 @@ void Clique(tabrelle::fenetreqt::FenetreTabrelle& fenetre, long touches,
   for (long n = 0; n < touches; ++n) {
     const int t = flux.Suivante(fenetre.Calcul());
     if (!boutons[t]) std::abort();
-    boutons[t]->click();
-    // Let the window repaint what changed, as between two clicks of the user.
-    QCoreApplication::processEvents();
+    tabrelle::banc::CliqueCommeLUtilisateur(boutons[t]);
   }
 }
 
