@@ -7,6 +7,7 @@
 #include "platform/qt/demarrage_qt.h"
 #include "platform/qt/qt_mesure.h"
 #include "platform/qt/repetition_x11.h"
+#include "qt/traductions_qt.h"
 
 namespace tabrelle::fenetreqt {
 
@@ -20,8 +21,8 @@ Lancement::Lancement(int& argc, char** argv) {
   }
   SignalePolicesManquantes("tabrelle", std::cerr);
   NommeApplication();
+  InstalleTraductionsQt(*app_, QLocale::system());
   QCommandLineParser options;
-  options.addHelpOption();
   const QCommandLineOption zoom(QStringLiteral("zoom"),
                                 QStringLiteral("Zoom for this run: 1, 1.5, 2, 3 or 4."),
                                 QStringLiteral("Z"));

@@ -12,8 +12,8 @@ namespace tabrelle::fenetreqt {
 
 class Lancement {
  public:
-  // Exits the program, as Qt does, on a display that cannot be opened or on --help. `argc`
-  // must outlive the object: the application keeps a reference to it.
+  // Exits the program on a display that cannot be opened or an option it does not know.
+  // `argc` must outlive the object: the application keeps a reference to it.
   Lancement(int& argc, char** argv);
   ~Lancement();
   Lancement(const Lancement&) = delete;

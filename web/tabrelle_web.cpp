@@ -163,11 +163,10 @@ EMSCRIPTEN_KEEPALIVE const char* tabrelle_traduit(const char* cle, const char* c
 // The runner on a calculator of its own, on `longueur` bytes as they are (a NUL or invalid
 // UTF-8 included, as on standard input): {stdout, stderr, status}.
 EMSCRIPTEN_KEEPALIVE const char* tabrelle_run(const char* script, int longueur) {
-  Calculatrice calc(Mesure(), Ecran);
-  calc.Form_Load();
+  SeanceScript seance(Mesure(), Ecran);
   std::istringstream entree{std::string(script, static_cast<std::size_t>(longueur))};
   std::ostringstream sortie, erreurs;
-  const int statut = ExecuteScript(calc, entree, sortie, erreurs);
+  const int statut = ExecuteScript(seance, entree, sortie, erreurs);
   web::JsonWeb j;
   j.Objet().Cle("stdout").Valeur(std::string_view(sortie.str()));
   j.Cle("stderr").Valeur(std::string_view(erreurs.str())).Cle("status").Valeur(statut);

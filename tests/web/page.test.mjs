@@ -2,7 +2,7 @@
 // element and the drawn panels, compared with the native runner on the same keys.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { serveur, session, ouvre, lit, clique, natif, siteConstruit } from "./outils.mjs";
+import { serveur, session, ouvre, prete, lit, statut, clique, natif, siteConstruit } from "./outils.mjs";
 
 const passe = !siteConstruit && "the site is not built (./scripts/web.sh build)";
 const ouverte = session(passe);
@@ -168,9 +168,9 @@ test("works by touch, with no double-tap zoom on the keys", { skip: passe }, asy
   const page = await ouverte.navigateur.browser.newPage();
   await page.setViewport({ width: 768, height: 1024, hasTouch: true, isMobile: true, deviceScaleFactor: 2 });
   await page.goto(ouverte.serveur.url);
-  await page.waitForFunction(() => document.documentElement.dataset.pret === "1");
+  await prete(page);
   for (const t of [26, 28, 27, 33]) await page.tap(`button[data-key="${t}"]`);
-  assert.equal((await lit(page)).statut, "5");
+  assert.equal(await statut(page), "5");
   const actions = await page.$$eval("button[data-key]", (bs) => [...new Set(bs.map((b) => getComputedStyle(b).touchAction))]);
   assert.deepEqual(actions, ["manipulation"]);
   await page.close();
@@ -205,6 +205,8 @@ test("no request leaves for anything but the site's own files", { skip: passe },
   });
   assert.equal(resultat, "connect-src");
   assert.deepEqual(ailleurs, []);
+  // The page offers the runner alone; what the tests read comes with their hooks.
+  assert.deepEqual(await page.evaluate(() => Object.keys(window.tabrelle).sort()), ["pret", "run"]);
   await page.close();
 });
 
@@ -219,7 +221,7 @@ test("a reload with the network cut still works", { skip: passe }, async () => {
   await page.reload({ waitUntil: "load" });
   await page.waitForFunction(() => document.documentElement.dataset.pret === "1", { timeout: 30000 });
   await clique(page, [15, 28, 26, 33]);
-  assert.equal((await lit(page)).statut, "9");
+  assert.equal(await statut(page), "9");
   const r = await page.evaluate(() => window.tabrelle.run("key 26\ndump\n"));
   assert.equal(r.status, 0);
   assert.equal(propre.requetes.length, avant);
