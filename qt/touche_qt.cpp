@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/layout.h"
 #include "qt/icones.h"
 #include "qt/unites.h"
+#include "ui/layout.h"
 
 namespace tabrelle::fenetreqt {
 
