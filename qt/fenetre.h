@@ -65,6 +65,7 @@ class FenetreTabrelle final : public QWidget, private QAccessible::ActivationObs
     std::array<bool, std::tuple_size_v<decltype(EtatControles::Picture1)>> PanneauVisible;
     decltype(EtatControles::Frame1) Frame1;
     std::optional<QString> ValeurAffichee;  // none while no screen reader listens
+    bool ModeScientifique;
   };
 
   void Construit();

@@ -59,6 +59,11 @@ const Calcul Calculs[] = {
      "key 0\nkey 24\nkey 24\ndump\nkey 4\nkey 2\n",
      {"\"Sequence\":\"K/ 1/0×\"", "\"ChaineDecimale\":\"Division ??\"", "\"Erreur\":true",
       "\"Memoire\":0,", "\"Sequence\":\"r\"", "\"Valeur\":0,"}},
+    // RM cos 7 M+: the memory is 7 once M+ acted, the constant is 0 and the prefix shows it.
+    {"ConstantOfARecallBeforeMPlus",
+     "key 2\nkey 7\nkey 15\nkey 1\nkey 23\nkey 23\ndump\nkey 26\nkey 33\n",
+     {"\"Sequence\":\"K×  0×\"", "\"ChaineDecimale\":\"0\"", "\"Constante\":0,",
+      "\"Sequence\":\"K×  0×2=\"", "\"Memoire\":7,"}},
     {"ConstantRoundAfterEqualsAndMin",
      "key 27\nkey 33\nkey 0\nkey 28\nkey 28\nkey 20\nkey 33\n",
      {"\"Sequence\":\"K+  3+4=\"", "\"Valeur\":7,", "\"Memoire\":3,"}},

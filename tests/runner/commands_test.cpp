@@ -52,7 +52,9 @@ INSTANTIATE_TEST_SUITE_P(
     Lignes, AnalyseLigneTest,
     ::testing::Values(
         Ligne{"key 0", true, Ev(ClicTouche{0})}, Ligne{"  key 35  ", true, Ev(ClicTouche{35})},
-        Ligne{"key\t7", true, Ev(ClicTouche{7})}, Ligne{"key 007", true, Ev(ClicTouche{7})},
+        Ligne{"key\t7", true, Ev(ClicTouche{7})}, Ligne{"\rkey 7\t\r", true, Ev(ClicTouche{7})},
+        Ligne{"key\v7", false, Rien}, Ligne{"key 7\f", false, Rien}, Ligne{"\fdump", false, Rien},
+        Ligne{"\v", false, Rien}, Ligne{"key 007", true, Ev(ClicTouche{7})},
         Ligne{"keyup 65535 7", true, Ev(RelacheClavier{65535, 7})},
         Ligne{"label 2", true, Ev(ClicLabel1{2})}, Ligne{"picture 1", true, Ev(ClicPicture1{1})},
         Ligne{"aide", true, Ev(ClicAide{})}, Ligne{"dump", true, Dump}, Ligne{"", true, Rien},
