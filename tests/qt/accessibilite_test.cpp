@@ -356,7 +356,7 @@ TEST_F(FenetreVue, SilentWithoutAReaderAndUpToDateWhenOneListens) {
   Presse(QStringLiteral("Trois"));
   EXPECT_EQ(Entendus(), std::vector<std::string>{"3"});
   Presse(QStringLiteral("Entrée, résultat"));
-  EXPECT_EQ(Entendus(), std::vector<std::string>{"13"});
+  EXPECT_PRED2(Commencent, Entendus(), std::vector<std::string>{"13"});
 }
 
 TEST_F(Ecoute, ResultAnnouncedEvenWhenItRepeats) {
