@@ -63,18 +63,23 @@ void FenetreTabrelle::Applique() {
   if (c.Focus == u"PictFocus" && focusWidget() != pictFocus_)
     pictFocus_->setFocus(Qt::OtherFocusReason);
 
-  const QString valeur = ValeurAffichee();
-  if (!avant || avant->ValeurAffichee != valeur)
-    accessibilite::AnnonceResultat(panneaux_[0], valeur);
+  // The panel's value by name is for a screen reader only: worked out while one listens.
+  std::optional<QString> valeur;
+  if (QAccessible::isActive()) {
+    valeur = ValeurAffichee();
+    if (!avant || avant->ValeurAffichee != valeur)
+      accessibilite::AnnonceResultat(panneaux_[0], *valeur);
+  }
   applique_ = Controles{c.Form1,
                         c.LblEcran,
                         c.Label1,
                         c.LblAutorise,
                         c.Aide,
                         c.Touche,
-                        {c.Picture1[0].Visible, c.Picture1[1].Visible},
+                        {c.PanneauResultat().Visible, c.PanneauSequence().Visible},
                         c.Frame1,
-                        valeur};
+                        valeur,
+                        c.ModeScientifique()};
 }
 
 void FenetreTabrelle::AppliqueEtiquettes(const Controles* avant) {
@@ -90,7 +95,7 @@ void FenetreTabrelle::AppliqueEtiquettes(const Controles* avant) {
   AppliqueEtiquette(*aide_, c.Aide, avant ? &avant->Aide : nullptr, QPointF());
   // The mode label's tooltip follows the writing its caption names; set again only then, as
   // every setting sends the label an event.
-  if (!avant || avant->Label1[0].Caption != c.Label1[0].Caption)
+  if (!avant || avant->ModeScientifique != c.ModeScientifique())
     label1_[0]->setToolTip(TexteQt(InfobulleMode(c.ModeScientifique())));
 }
 
