@@ -27,6 +27,13 @@ struct EtatControles {
   unsigned ToucheRefusees = 0;
   // Why the last key was refused; Aucune once a key is accepted.
   RaisonRefus Refus = RaisonRefus::Aucune;
+  // The last key refused in the calculation under way, and why, so that the result can recall
+  // it; kept until the next calculation begins.
+  struct RefusDuCalcul {
+    RaisonRefus raison = RaisonRefus::Aucune;
+    int touche = -1;
+    bool operator==(const RefusDuCalcul&) const = default;
+  } TraceRefus;
   // Keys clicked so far and the last of them: the window says the result after ENT even when
   // it stays, and the error again after a key the lock stops.
   unsigned ToucheClics = 0;

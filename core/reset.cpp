@@ -23,6 +23,7 @@ void Calculatrice::Initialisation() {
   Valeur = 0;
   ModeConstant = false;
   LongueurPrefixe = 0;
+  TraceRefus = {};
   ChaineDecimale = u"0";
   ChaineMantisse = u"0";
   ChaineExposant.clear();

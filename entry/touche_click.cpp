@@ -112,15 +112,23 @@ void Calculatrice::Touche_Click(int Index) {
   } else if (Index == touche::DefileAvant) {
     DefileAvant(*this);
   } else {
-    if (Index >= PremiereToucheApresEgal && !Sequence.empty() && Sequence.back() == jeton::Egal)
-      ApresEgal(*this, Index);
+    const bool termine = !Sequence.empty() && Sequence.back() == jeton::Egal;
+    // A calculation begins after "=", whatever the key (Min and M+ go on with the result).
+    if (termine && Index != touche::Correction) TraceRefus = {};
+    if (Index >= PremiereToucheApresEgal && termine) ApresEgal(*this, Index);
     touche.etape(f);
+    if (termine && !ModeConstant && f.Raison() == RaisonRefus::SequenceVide)
+      f.RefusePour(RaisonRefus::CalculTermine);
   }
 
   LblAutorise.Visible = !f.Acceptee();
   Refus = f.Raison();
   if (!f.Acceptee()) ++ToucheRefusees;
   ExécuteSéquence();
+  // A refusal within a calculation stays on record; forming a constant is no refusal, and a
+  // refusal on nothing typed is none of a calculation's.
+  if (!f.Acceptee() && f.Raison() != RaisonRefus::ConstanteFormee && !Sequence.empty())
+    TraceRefus = {f.Raison(), Index};
   Focus = u"PictFocus";
 }
 

@@ -1,13 +1,13 @@
 #include "qt/historique_qt.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
-#include "ui/layout.h"
+#include <utility>
+
 #include "qt/unites.h"
+#include "ui/layout.h"
 
 namespace tabrelle::fenetreqt {
 
@@ -55,7 +55,9 @@ class DessinEntree final : public QStyledItemDelegate {
 
 }  // namespace
 
-FenetreHistorique::FenetreHistorique(QWidget* parent) : QListWidget(parent) {
+FenetreHistorique::FenetreHistorique(QWidget* parent, std::function<void(int)> choisie,
+                                     std::function<void()> fermee)
+    : QListWidget(parent), choisie_(std::move(choisie)), fermee_(std::move(fermee)) {
   setWindowFlags(Qt::Tool);
   setObjectName(QStringLiteral("Historique"));
   setWindowTitle(QStringLiteral("Historique — Tabrelle"));
@@ -66,7 +68,7 @@ FenetreHistorique::FenetreHistorique(QWidget* parent) : QListWidget(parent) {
   setItemDelegate(new DessinEntree(this));
   resize(320, 300);
   connect(this, &QListWidget::itemClicked, this,
-          [](QListWidgetItem* item) { QGuiApplication::clipboard()->setText(item->text()); });
+          [this](QListWidgetItem* item) { choisie_(row(item)); });
 }
 
 void FenetreHistorique::Montre(const tabrelle::Historique& h) {
@@ -78,17 +80,17 @@ void FenetreHistorique::Montre(const tabrelle::Historique& h) {
   }
 }
 
-void FenetreHistorique::CopieSelection() const {
-  if (const QListWidgetItem* item = currentItem())
-    QGuiApplication::clipboard()->setText(item->text());
-}
-
 void FenetreHistorique::keyPressEvent(QKeyEvent* e) {
   if (e->matches(QKeySequence::Copy)) {
-    CopieSelection();
+    if (currentRow() >= 0) choisie_(currentRow());
     return;
   }
   QListWidget::keyPressEvent(e);
+}
+
+void FenetreHistorique::closeEvent(QCloseEvent* e) {
+  fermee_();
+  QListWidget::closeEvent(e);
 }
 
 }  // namespace tabrelle::fenetreqt

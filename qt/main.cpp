@@ -8,8 +8,12 @@
 #include "platform/qt/qt_mesure.h"
 #include "platform/qt/repetition_x11.h"
 #include "qt/fenetre.h"
+#include "qt/ligne_commande.h"
+#include "qt/traductions_qt.h"
 
 int main(int argc, char** argv) {
+  // --help and --version need no display.
+  if (const auto statut = tabrelle::fenetreqt::RepondAvantQt(argc, argv, std::cout)) return *statut;
   // A bad environment ends in one line and status 1, or is set right, never in an abort or a
   // window that never shows.
   tabrelle::AssainitEchelle("tabrelle", std::cerr);
@@ -18,8 +22,8 @@ int main(int argc, char** argv) {
   garde.Fin();
   tabrelle::SignalePolicesManquantes("tabrelle", std::cerr);
   tabrelle::fenetreqt::NommeApplication();
+  tabrelle::fenetreqt::InstalleTraductionsQt(app, QLocale::system());
   QCommandLineParser options;
-  options.addHelpOption();
   const QCommandLineOption zoom(QStringLiteral("zoom"),
                                 QStringLiteral("Zoom for this run: 1, 1.5, 2, 3 or 4."),
                                 QStringLiteral("Z"));

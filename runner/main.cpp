@@ -9,12 +9,34 @@
 #include <iostream>
 #include <string>
 
-#include "core/calculatrice.h"
+#include "platform/options_immediates.h"
 #include "platform/qt/qt_mesure.h"
 #include "runner/commands.h"
 #include "runner/flux.h"
+#include "tabrelle_version.h"
 
 namespace {
+
+constexpr const char* Aide =
+    "Utilisation : tabrelle-script [FICHIER]\n"
+    "Rejoue sans écran, sur la calculatrice Tabrelle, les clics et les touches d'un script,\n"
+    "et écrit l'état de la calculatrice en JSON à chaque commande dump.\n"
+    "\n"
+    "Le script est lu dans FICHIER, ou sur l'entrée standard sans FICHIER. Un fichier dont\n"
+    "le nom ressemble à une option se donne par son chemin : tabrelle-script ./--help\n"
+    "\n"
+    "Options (seules sur la ligne) :\n"
+    "  --help      affiche cette aide et quitte\n"
+    "  --version   affiche la version et quitte\n"
+    "\n"
+    "Code de retour : 0 quand le script va jusqu'au bout ; 2 pour une commande refusée,\n"
+    "une entrée illisible, une sortie impossible à écrire, un FICHIER qui ne s'ouvre pas\n"
+    "ou plus d'un argument.\n"
+    "\n"
+    "Fichiers : aucun réglage n'est lu ni écrit (pas même ~/.config/Tabrelle/Tabrelle.conf,\n"
+    "celui de la fenêtre) ; --zoom est une option de la fenêtre seule.\n"
+    "\n"
+    "Voir aussi : tabrelle(1), et « man tabrelle-script » pour les commandes.\n";
 
 void Erreur(const std::string& message) {
   tabrelle::DestinationDescripteur(STDERR_FILENO).Ecrit("tabrelle-script: " + message + "\n");
@@ -23,6 +45,16 @@ void Erreur(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  switch (tabrelle::OptionImmediateScript(argc, argv)) {
+    case tabrelle::OptionImmediate::Aide:
+      std::cout << Aide << std::flush;
+      return std::cout ? 0 : 2;
+    case tabrelle::OptionImmediate::Version:
+      std::cout << "tabrelle-script " TABRELLE_VERSION "\n" << std::flush;
+      return std::cout ? 0 : 2;
+    case tabrelle::OptionImmediate::Aucune:
+      break;
+  }
   if (argc > 2) {
     Erreur("usage: tabrelle-script [FILE]");
     return 2;
@@ -52,9 +84,8 @@ int main(int argc, char** argv) {
   tabrelle::SignalePolicesManquantes("tabrelle-script", std::cerr);
 
   tabrelle::MesureQt mesure;
-  tabrelle::Calculatrice calc(mesure, tabrelle::EcranSysteme{15360, 11520});
-  calc.Form_Load();
+  tabrelle::SeanceScript seance(mesure);
   tabrelle::SourceDescripteur entree(fd);
   tabrelle::DestinationDescripteur sortie(STDOUT_FILENO), erreurs(STDERR_FILENO);
-  return tabrelle::ExecuteScript(calc, entree, sortie, erreurs);
+  return tabrelle::ExecuteScript(seance, entree, sortie, erreurs);
 }

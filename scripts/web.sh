@@ -16,7 +16,9 @@ construit_site() {
   rm -rf "$site"
   mkdir -p "$site"
   cp "$wasm/web/tabrelle.js" "$wasm/web/tabrelle.wasm" "$site/"
-  cp "$TOP"/web/site/{index.html,page.js,tabrelle.css,manifest.webmanifest} "$site/"
+  cp "$TOP"/web/site/{index.html,tabrelle.css,manifest.webmanifest} "$site/"
+  # The page's modules; the service worker is written below.
+  find "$TOP/web/site" -maxdepth 1 -name '*.js' ! -name sw.js -exec cp {} "$site/" \;
   cp "$TOP/data/icons/tabrelle.svg" "$site/"
   cp -r "$wasm/polices" "$site/"
   # The service worker keeps every file of the site, under a name that changes with them.
@@ -24,7 +26,7 @@ construit_site() {
   fichiers=$(cd "$site" && find . -type f -printf '%P\n' | sort)
   version=$(cd "$site" && cat $fichiers | sha256sum | cut -c1-16)
   liste=$(printf '"./",'; for f in $fichiers; do printf '"%s",' "$f"; done)
-  sed -e "s/@VERSION@/$version/" -e "s|@FICHIERS@|[${liste%,}]|" "$TOP/web/site/sw.js" >"$site/sw.js"
+  sed -e "s/@VERSION@/$version/" -e "s|/\*@FICHIERS@\*/|${liste%,}|" "$TOP/web/site/sw.js" >"$site/sw.js"
   echo "Site built in $site"
 }
 

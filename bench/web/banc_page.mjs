@@ -4,7 +4,6 @@
 import fs from "node:fs";
 import path from "node:path";
 import zlib from "node:zlib";
-import { createRequire } from "node:module";
 
 const racine = path.resolve(path.dirname(new URL(import.meta.url).pathname), "../..");
 const outils = await import(path.join(racine, "tests/web/outils.mjs"));
@@ -21,6 +20,8 @@ function taille() {
   return { brut, gz };
 }
 
+// When the page was ready, by the mark it sets then.
+const pretA = () => performance.getEntriesByName("tabrelle-pret")[0].startTime;
 const mediane = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
 
 const s = await outils.serveur();
@@ -33,12 +34,12 @@ try {
     const page = await contexte.newPage();
     await page.goto(s.url);
     await page.waitForFunction(() => document.documentElement.dataset.pret === "1");
-    premieres.push(await page.evaluate(() => window.tabrelle.pretA));
+    premieres.push(await page.evaluate(pretA));
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
     for (let j = 0; j < 2; ++j) {
       await page.reload();
       await page.waitForFunction(() => document.documentElement.dataset.pret === "1");
-      suivantes.push(await page.evaluate(() => window.tabrelle.pretA));
+      suivantes.push(await page.evaluate(pretA));
     }
     await contexte.close();
   }
@@ -101,7 +102,7 @@ try {
   const t = taille();
   console.log(`ready after navigation, first visit: median ${mediane(premieres).toFixed(1)} ms (max ${Math.max(...premieres).toFixed(1)})`);
   console.log(`ready after navigation, from the service worker: median ${mediane(suivantes).toFixed(1)} ms (max ${Math.max(...suivantes).toFixed(1)})`);
-  for (const [j, r] of Object.entries(touches))
+  for (const r of Object.values(touches))
     console.log(`one key through the page at ${r.longueur} tokens: median ${(mediane(r.temps) * 1000).toFixed(0)} us, 90th percentile ${([...r.temps].sort((a, b) => a - b)[Math.floor(r.temps.length * 0.9)] * 1000).toFixed(0)} us; a frame with no key ${(mediane(r.vides) * 1000).toFixed(0)} us; main thread per key ${Object.entries(r.fil).map(([n, v]) => `${n} ${v.toFixed(0)}`).join(", ")} us`);
   console.log(`site: ${(t.brut / 1024).toFixed(1)} KiB, ${(t.gz / 1024).toFixed(1)} KiB gzipped`);
 } finally {

@@ -1,30 +1,18 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the build tree with CPack and checks its contents and its
-# dependencies with dpkg-deb.
-#   check_deb.sh BUILD_DIR VERSION
+# Checks what the Debian package holds, its dependencies and its programs' hardening, with
+# dpkg-deb (scripts/deb.sh --check runs it on the package it built).
+#   check_deb.sh PACKAGE.deb VERSION
 set -euo pipefail
-construction=$1
+deb=$1
 version=$2
 id=io.github.tabrelle.Tabrelle
 
-for outil in cpack dpkg-deb dpkg; do
+for outil in dpkg-deb dpkg hardening-check; do
   if ! command -v "$outil" >/dev/null; then
     echo "SKIP: $outil is not installed"
     exit 77
   fi
 done
-
-sortie=$(mktemp -d)
-trap 'rm -rf "$sortie"' EXIT
-cpack --config "$construction/CPackConfig.cmake" -B "$sortie" >"$sortie/cpack.log" 2>&1 ||
-  { cat "$sortie/cpack.log"; exit 1; }
-paquets=("$sortie"/*.deb)
-if [ ${#paquets[@]} -ne 1 ] || [ ! -f "${paquets[0]}" ]; then
-  cat "$sortie/cpack.log"
-  echo "FAIL: expected one .deb in $sortie"
-  exit 1
-fi
-deb=${paquets[0]}
 
 echecs=0
 echoue() {
@@ -35,6 +23,9 @@ echoue() {
 contenu=$(dpkg-deb -c "$deb")
 fichiers=(
   ./usr/bin/tabrelle
+  ./usr/bin/tabrelle-script
+  ./usr/share/man/man1/tabrelle.1.gz
+  ./usr/share/man/man1/tabrelle-script.1.gz
   "./usr/share/applications/$id.desktop"
   "./usr/share/metainfo/$id.metainfo.xml"
   "./usr/share/icons/hicolor/scalable/apps/$id.svg"
@@ -46,9 +37,21 @@ done
 for f in "${fichiers[@]}"; do
   grep -Eq " $f\$" <<<"$contenu" || echoue "the package lacks $f"
 done
-# The program is installed executable.
-grep -Eq '^-rwxr-xr-x .* \./usr/bin/tabrelle$' <<<"$contenu" ||
-  echoue "./usr/bin/tabrelle is not mode 755 in the package"
+# The programs are installed executable, and built with every hardening flag.
+racine=$(mktemp -d)
+trap 'rm -rf "$racine"' EXIT
+dpkg-deb -x "$deb" "$racine"
+for programme in tabrelle tabrelle-script; do
+  grep -Eq "^-rwxr-xr-x .* \./usr/bin/$programme\$" <<<"$contenu" ||
+    echoue "./usr/bin/$programme is not mode 755 in the package"
+  # Its status counts the protections bookworm's flags do not have (stack clash, CET).
+  rapport=$(hardening-check "$racine/usr/bin/$programme" || true)
+  for protection in 'Position Independent Executable' 'Stack protected' 'Fortify Source functions' \
+    'Read-only relocations' 'Immediate binding'; do
+    grep -q "^ $protection: yes" <<<"$rapport" ||
+      echoue "$programme is built without '$protection'"
+  done
+done
 
 champ() { dpkg-deb -f "$deb" "$1"; }
 [ "$(champ Package)" = tabrelle ] || echoue "Package is '$(champ Package)'"
@@ -57,9 +60,7 @@ champ() { dpkg-deb -f "$deb" "$1"; }
   echoue "Architecture is '$(champ Architecture)'"
 
 # The licence travels in the package, as Debian states it.
-copyright=$(dpkg-deb --fsys-tarfile "$deb" |
-  tar -xOf - ./usr/share/doc/tabrelle/copyright 2>/dev/null || true)
-grep -qx 'License: GPL-3.0-or-later' <<<"$copyright" ||
+grep -qx 'License: GPL-3.0-or-later' "$racine/usr/share/doc/tabrelle/copyright" ||
   echoue "the package's copyright file does not name the licence GPL-3.0-or-later"
 
 depends=$(champ Depends)
@@ -67,11 +68,12 @@ depends=$(champ Depends)
 for p in libqt6widgets6 libqt6gui6 libqt6svg6 fonts-liberation fonts-comic-neue fonts-dejavu-core; do
   grep -Eq "(^|, )$p( |,|\$)" <<<"$depends" || echoue "Depends lacks $p: $depends"
 done
-# With dpkg-shlibdeps the versions of the linked libraries are added, the C library's first.
-if command -v dpkg-shlibdeps >/dev/null; then
-  grep -Eq '(^|, )libc6 \(>= [0-9.]+\)' <<<"$depends" ||
-    echoue "Depends has no versioned libc6 from dpkg-shlibdeps: $depends"
-fi
+# dpkg-shlibdeps adds the versions of the linked libraries.
+grep -Eq '(^|, )libc6 \(>= [0-9.]+\)' <<<"$depends" ||
+  echoue "Depends has no versioned libc6 from dpkg-shlibdeps: $depends"
+# Qt's own texts in French, when the translations can be installed.
+grep -Eq '(^|, )qt6-translations-l10n( |,|$)' <<<"$(champ Recommends)" ||
+  echoue "Recommends lacks qt6-translations-l10n"
 
 if [ "$echecs" -gt 0 ]; then
   dpkg-deb -I "$deb"
@@ -79,4 +81,4 @@ if [ "$echecs" -gt 0 ]; then
   echo "$echecs check(s) failed"
   exit 1
 fi
-echo "deb: $(basename "$deb") holds the program, desktop entry, icons and metadata"
+echo "deb: $(basename "$deb") holds both programs, their manual pages, the desktop entry, icons and metadata"

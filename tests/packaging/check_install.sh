@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Installs the build tree into a temporary root and checks what lands there: the program,
-# the desktop entry, the icon at every size and the AppStream metadata, each valid.
+# Installs the build tree into a temporary root and checks what lands there: both programs and
+# their manual pages, the desktop entry, the icon at every size and the AppStream metadata,
+# each valid.
 #   check_install.sh BUILD_DIR
 set -euo pipefail
 construction=$1
 # The application id names the desktop entry, the metadata and the icons.
 id=io.github.tabrelle.Tabrelle
 
-for outil in desktop-file-validate appstreamcli file; do
+for outil in desktop-file-validate appstreamcli file man; do
   if ! command -v "$outil" >/dev/null; then
     echo "SKIP: $outil is not installed"
     exit 77
@@ -28,6 +29,10 @@ echoue() {
 # Each installed file and what `file` must say of it.
 attendus=(
   "usr/bin/tabrelle|ELF .*executable"
+  "usr/bin/tabrelle-script|ELF .*executable"
+  "usr/share/man/man1/tabrelle.1|troff"
+  "usr/share/man/man1/tabrelle-script.1|troff"
+  "usr/share/doc/tabrelle/tabrelle-script.md|text"
   "usr/share/applications/$id.desktop|text"
   "usr/share/metainfo/$id.metainfo.xml|XML"
   "usr/share/icons/hicolor/scalable/apps/$id.svg|SVG"
@@ -44,7 +49,12 @@ for ligne in "${attendus[@]}"; do
     echoue "$chemin: expected '$motif', file says: $(file -b "$racine/$chemin")"
   fi
 done
-[ -x "$racine/usr/bin/tabrelle" ] || echoue "usr/bin/tabrelle is not executable"
+for programme in tabrelle tabrelle-script; do
+  [ -x "$racine/usr/bin/$programme" ] || echoue "usr/bin/$programme is not executable"
+  # man finds the page by the program's name under the installed tree.
+  MANPATH="$racine/usr/share/man" man -w "$programme" >/dev/null 2>&1 ||
+    echoue "man does not find the page of $programme under usr/share/man"
+done
 
 bureau="$racine/usr/share/applications/$id.desktop"
 if [ -f "$bureau" ]; then
@@ -56,13 +66,18 @@ fi
 
 meta="$racine/usr/share/metainfo/$id.metainfo.xml"
 if [ -f "$meta" ]; then
-  appstreamcli validate --no-net "$meta" || echoue "appstreamcli rejects the metainfo file"
+  # Pedantic: the hints too; the metadata names no URL, so the check needs no network.
+  appstreamcli validate --pedantic "$meta" || echoue "appstreamcli rejects the metainfo file"
+  if grep -Eq 'https?://' "$meta"; then echoue "the metainfo file names a URL"; fi
   grep -q "<id>$id</id>" "$meta" || echoue "the metainfo file's id is not $id"
   grep -q '<project_license>GPL-3.0-or-later</project_license>' "$meta" ||
     echoue "the metainfo file does not name the licence GPL-3.0-or-later"
   grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$meta" ||
     echoue "the metainfo file does not launch $id.desktop"
-  grep -q '<binary>tabrelle</binary>' "$meta" || echoue "the metainfo file does not provide tabrelle"
+  for programme in tabrelle tabrelle-script; do
+    grep -q "<binary>$programme</binary>" "$meta" ||
+      echoue "the metainfo file does not provide $programme"
+  done
 fi
 
 copyright="$racine/usr/share/doc/tabrelle/copyright"

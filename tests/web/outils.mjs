@@ -19,14 +19,18 @@ const types = {
   ".webmanifest": "application/manifest+json", ".png": "image/png",
 };
 
-// A static server of the site on a free port of 127.0.0.1, nothing else.
+// The tests' hooks into the page, beside the site's own files.
+const crochets = "/essais/crochets.js";
+
+// A static server of the site on a free port of 127.0.0.1, nothing else but the hooks.
 export function serveur() {
   const requetes = [];
   const s = http.createServer((req, res) => {
     requetes.push(req.url);
     const chemin = decodeURIComponent(new URL(req.url, "http://127.0.0.1").pathname);
-    const fichier = path.join(site, chemin.endsWith("/") ? chemin + "index.html" : chemin);
-    if (!fichier.startsWith(site) || !fs.existsSync(fichier) || fs.statSync(fichier).isDirectory()) {
+    const fichier = chemin === crochets ? path.join(ici, "crochets.js")
+      : path.join(site, chemin.endsWith("/") ? chemin + "index.html" : chemin);
+    if ((!fichier.startsWith(site) && chemin !== crochets) || !fs.existsSync(fichier) || fs.statSync(fichier).isDirectory()) {
       res.writeHead(404);
       res.end();
       return;
@@ -62,13 +66,25 @@ export async function navigateur(autres = []) {
   return { browser, fermer };
 }
 
+// Waits for the calculator of a loaded page, then adds the tests' hooks to it.
+export async function prete(page) {
+  await page.waitForFunction(() => document.documentElement.dataset.pret === "1", { timeout: 30000 });
+  await page.addScriptTag({ url: crochets, type: "module" });
+  await page.waitForFunction(() => typeof window.tabrelle.modele === "function");
+}
+
 // A page of the calculator, ready for keys.
 export async function ouvre(browser, url, viewport = { width: 414, height: 740 }) {
   const page = await browser.newPage();
   await page.setViewport(viewport);
   await page.goto(url, { waitUntil: "load" });
-  await page.waitForFunction(() => document.documentElement.dataset.pret === "1", { timeout: 30000 });
+  await prete(page);
   return page;
+}
+
+// The status element's text, the result as the page shows it.
+export async function statut(page) {
+  return page.$eval("#valeur", (e) => e.textContent.replace(/\u00a0$/, ""));
 }
 
 // What the page shows: the status text, the sequence panel's texts and the model.

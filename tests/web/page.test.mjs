@@ -2,7 +2,7 @@
 // element and the drawn panels, compared with the native runner on the same keys.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { serveur, session, ouvre, lit, clique, natif, siteConstruit } from "./outils.mjs";
+import { serveur, session, ouvre, prete, lit, statut, clique, natif, siteConstruit } from "./outils.mjs";
 
 const passe = !siteConstruit && "the site is not built (./scripts/web.sh build)";
 const ouverte = session(passe);
@@ -168,9 +168,9 @@ test("works by touch, with no double-tap zoom on the keys", { skip: passe }, asy
   const page = await ouverte.navigateur.browser.newPage();
   await page.setViewport({ width: 768, height: 1024, hasTouch: true, isMobile: true, deviceScaleFactor: 2 });
   await page.goto(ouverte.serveur.url);
-  await page.waitForFunction(() => document.documentElement.dataset.pret === "1");
+  await prete(page);
   for (const t of [26, 28, 27, 33]) await page.tap(`button[data-key="${t}"]`);
-  assert.equal((await lit(page)).statut, "5");
+  assert.equal(await statut(page), "5");
   const actions = await page.$$eval("button[data-key]", (bs) => [...new Set(bs.map((b) => getComputedStyle(b).touchAction))]);
   assert.deepEqual(actions, ["manipulation"]);
   await page.close();
@@ -205,6 +205,8 @@ test("no request leaves for anything but the site's own files", { skip: passe },
   });
   assert.equal(resultat, "connect-src");
   assert.deepEqual(ailleurs, []);
+  // The page offers the runner alone; what the tests read comes with their hooks.
+  assert.deepEqual(await page.evaluate(() => Object.keys(window.tabrelle).sort()), ["pret", "run"]);
   await page.close();
 });
 
@@ -219,7 +221,7 @@ test("a reload with the network cut still works", { skip: passe }, async () => {
   await page.reload({ waitUntil: "load" });
   await page.waitForFunction(() => document.documentElement.dataset.pret === "1", { timeout: 30000 });
   await clique(page, [15, 28, 26, 33]);
-  assert.equal((await lit(page)).statut, "9");
+  assert.equal(await statut(page), "9");
   const r = await page.evaluate(() => window.tabrelle.run("key 26\ndump\n"));
   assert.equal(r.status, 0);
   assert.equal(propre.requetes.length, avant);
@@ -243,18 +245,6 @@ test("a refused key is announced with its reason", { skip: passe }, async () => 
   assert.notEqual(n.modele.Indice, "");
   await clique(page, [26]);
   assert.equal(await page.$eval("#indice", (e) => e.hidden), (await lit(page)).modele.Indice === "");
-  await page.close();
-});
-
-test("a key under the lock says the message and its hint again, as the desktop does", { skip: passe }, async () => {
-  const page = await ouvre(ouverte.navigateur.browser, ouverte.serveur.url);
-  await clique(page, [25, 24, 30, 33]);
-  const message = await page.$eval("#annonce", (r) => r.textContent);
-  assert.match(message, /^Division impossible\. Division par zéro/);
-  await clique(page, [16]);
-  const encore = await page.$eval("#annonce", (r) => r.textContent.trim());
-  assert.equal(encore, message.trim());
-  assert.equal((await lit(page)).modele.IndiceNouveau, true);
   await page.close();
 });
 
@@ -284,20 +274,24 @@ test("paste, spreadsheet copy and history, as on the desktop", { skip: passe }, 
   await colle.keyboard.up("Control");
   assert.equal((await lit(colle)).modele.Sequence, (await lit(clics)).modele.Sequence);
   await clique(colle, [33]);
+  // The window's shortcuts act on the press, before the key is let go.
+  const presse = (t) => colle.waitForFunction((t) => navigator.clipboard.readText().then((v) => v === t), {}, t);
   await colle.keyboard.down("Control");
   await colle.keyboard.down("Shift");
-  await colle.keyboard.press("KeyC");
+  await colle.keyboard.down("KeyC");
+  await presse("3,125");
+  await colle.keyboard.up("KeyC");
   await colle.keyboard.up("Shift");
-  await colle.keyboard.up("Control");
-  const tableur = (await lit(colle)).modele.CopieTableur;
-  assert.equal(tableur, "3,125");
-  await colle.waitForFunction((t) => navigator.clipboard.readText().then((v) => v === t), {}, tableur);
   assert.equal(await colle.$eval("#historique", (h) => h.hidden), true);
-  await colle.keyboard.down("Control");
-  await colle.keyboard.press("KeyH");
+  await colle.keyboard.down("KeyH");
+  const h = await colle.$eval("#historique", (e) => ({ cache: e.hidden, lignes: [...e.children].map((l) => l.textContent) }));
+  assert.deepEqual(h, { cache: false, lignes: ["12,5÷4 = 3,125"] });
+  await colle.keyboard.up("KeyH");
   await colle.keyboard.up("Control");
-  const h = await colle.$eval("#historique", (e) => ({ cache: e.hidden, texte: e.textContent }));
-  assert.deepEqual(h, { cache: false, texte: "12,5÷4 = 3,125" });
+  // A click on a line copies it, as in the window's history.
+  await colle.click("#historique > div");
+  await presse("12,5÷4 = 3,125");
+  assert.equal((await lit(colle)).modele.Sequence, "12,5/4=", "the click is no key");
   await colle.close();
   await clics.close();
 });

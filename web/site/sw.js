@@ -2,7 +2,7 @@
 // been opened. web.sh writes the version and the list of files.
 "use strict";
 const CACHE = "tabrelle-@VERSION@";
-const FICHIERS = @FICHIERS@;
+const FICHIERS = [/*@FICHIERS@*/];
 
 self.addEventListener("install", (e) => {
   e.waitUntil(caches.open(CACHE).then((c) => c.addAll(FICHIERS)).then(() => self.skipWaiting()));

@@ -1,0 +1,11 @@
+// @ts-check
+// What the tests read from the page beside what it shows, loaded by them alone (outils.mjs
+// serves it under essais/ and adds it once the page is ready).
+import { etat } from "/module.js";
+import { ecrites } from "/peinture.js";
+
+Object.assign(/** @type {any} */ (window).tabrelle, {
+  modele: () => etat.modele,
+  ecrites: () => ({ ...ecrites }),
+  disposition: () => etat.d,
+});

@@ -1,0 +1,60 @@
+// @ts-check
+// What the page tells besides the picture: the live regions a screen reader reads, the hint,
+// the history and the clipboard when the calculator copies.
+import { fenetre } from "./controles.js";
+
+/** @typedef {import("./module.js").Modele} Modele */
+/** @typedef {import("./controles.js").Evenement} Evenement */
+
+const statut = /** @type {HTMLElement} */ (document.getElementById("valeur"));
+const annonceur = /** @type {HTMLElement} */ (document.getElementById("annonce"));
+const historique = /** @type {HTMLElement} */ (document.getElementById("historique"));
+const indice = /** @type {HTMLElement} */ (document.getElementById("indice"));
+
+/** @param {string} texte the result shown at start-up, not announced */
+export function valeurDeDepart(texte) {
+  statut.textContent = texte;
+}
+
+/**
+ * Tells what the logic answered to an event.
+ * @param {Modele} n
+ */
+export function annonce(n) {
+  // A repeated result is announced too: the live region must see a change.
+  const texte = n.Valeur;
+  statut.textContent = statut.textContent === texte ? texte + "\u00a0" : texte;
+  // What the session says after the event, in the desktop's words and order, the hint shown
+  // anew among them. Said in one go, as the window's announcer joins them.
+  if (n.Annonces.length) {
+    const texte = n.Annonces.join(". ");
+    annonceur.textContent = annonceur.textContent === texte ? texte + "\u00a0" : texte;
+  }
+  if (fenetre.title !== (n.Indice || "")) fenetre.title = n.Indice || "";
+  // Shown while it stands, as the window shows it beside itself; spoken above already.
+  if (indice.textContent !== n.Indice) indice.textContent = n.Indice;
+  if (indice.hidden !== !n.Indice) indice.hidden = !n.Indice;
+  if (n.PressePapiers !== null && navigator.clipboard)
+    navigator.clipboard.writeText(n.PressePapiers).catch(() => {});
+  if (historique.hidden !== !n.HistoriqueVisible) historique.hidden = !n.HistoriqueVisible;
+  if (n.HistoriqueVisible) montreHistorique(n.Historique);
+}
+
+/** @param {string[]} lignes the history's lines, newest first, one element each */
+function montreHistorique(lignes) {
+  const vues = historique.children;
+  if (vues.length === lignes.length && lignes.every((l, i) => vues[i].textContent === l)) return;
+  historique.replaceChildren(...lignes.map((l) => {
+    const el = document.createElement("div");
+    el.textContent = l;
+    return el;
+  }));
+}
+
+/** @param {Evenement} evenement what a click on a line of the history sends to the logic */
+export function ecouteHistorique(evenement) {
+  historique.addEventListener("click", (e) => {
+    const ligne = /** @type {Element} */ (e.target).closest("#historique > div");
+    if (ligne) evenement("tabrelle_entree", [...historique.children].indexOf(ligne));
+  });
+}

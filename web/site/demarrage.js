@@ -1,0 +1,53 @@
+// @ts-check
+// The page: builds the controls from the logic's layout, turns clicks and keys into the
+// logic's events and paints the model it returns. It decides nothing the logic decides.
+import { etat, appel, charge, pret, marquePret, run } from "./module.js";
+import { construit, police } from "./controles.js";
+import { peint, dimensionne } from "./peinture.js";
+import { annonce, ecouteHistorique, valeurDeDepart } from "./annonces.js";
+import { ecoute } from "./saisie.js";
+
+/** @typedef {import("./module.js").Modele} Modele */
+
+/**
+ * Shows the logic's answer to an event; an empty answer leaves everything as it is.
+ * @param {string} reponse the model's JSON
+ */
+function montre(reponse) {
+  if (!reponse) return;
+  const avant = etat.modele;
+  /** @type {Modele} */
+  const n = JSON.parse(reponse);
+  peint(n, avant);
+  annonce(n);
+}
+
+/**
+ * Sends an event to the logic and shows its answer.
+ * @param {string} nom
+ * @param {...(string|number)} args
+ */
+const evenement = (nom, ...args) => montre(appel(nom, ...args));
+
+/** @type {any} */ (window).tabrelle = { pret, run };
+
+if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js").catch(() => {});
+
+await charge();
+const d = etat.d;
+// The fonts are there before the first paint (the widths come from the logic's tables).
+const polices = new Set([...d.Etiquettes, ...d.Touche].map((e) => police(e.Font, 1)));
+for (const f of ["Liberation Sans", "Liberation Serif", "DejaVu Sans", "Comic Neue"])
+  for (const s of ["", "bold ", "italic ", "bold italic "]) polices.add(`${s}16px "${f}"`);
+await Promise.all([...polices].map((p) => document.fonts.load(p).catch(() => {})));
+construit(evenement);
+ecoute(evenement, montre);
+ecouteHistorique(evenement);
+window.addEventListener("resize", () => dimensionne());
+const n = JSON.parse(appel("tabrelle_demarre"));
+dimensionne();
+peint(n, null);
+valeurDeDepart(n.Valeur);
+performance.mark("tabrelle-pret");
+document.documentElement.dataset.pret = "1";
+marquePret();
