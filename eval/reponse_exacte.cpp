@@ -1,5 +1,6 @@
 #include "eval/reponse_exacte.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "core/sequence_format.h"
@@ -34,6 +35,8 @@ bool LitEntier(VueTexte t, GrandEntier& n) {
     if (!EstChiffre(c)) return false;
     chiffres.push_back(static_cast<char>(c));
   }
+  // Boost reads a leading 0 as the start of an octal number.
+  chiffres.erase(0, std::min(chiffres.find_first_not_of('0'), chiffres.size() - 1));
   n = GrandEntier(chiffres);
   return true;
 }

@@ -9,6 +9,7 @@
 // Every exact answer must hold: an irreducible fraction within the bound with a positive
 // denominator, a decimal writing that reads back as the fraction, prime factors that multiply
 // back. A breach prints what failed and aborts.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -45,14 +46,18 @@ void VerifieReponse(const ReponseExacte& r, const Texte& sequence) {
   if (d.fixe.size() + d.periode.size() > 60) Signale("more than 60 digits", sequence);
   if (d.tronquee && !d.periode.empty()) Signale("a period and the ellipsis", sequence);
   // The digits read back: whole part and fixed digits, plus the period as a fraction of 9s.
-  const std::string fixe = d.entiere + d.fixe;
+  // Without leading zeros, which Boost would read as an octal number.
+  std::string fixe = d.entiere + d.fixe;
+  fixe.erase(0, std::min(fixe.find_first_not_of('0'), fixe.size() - 1));
+  std::string periode = d.periode;
+  periode.erase(0, std::min(periode.find_first_not_of('0'), periode.size() - 1));
   GrandEntier echelle =
       boost::multiprecision::pow(GrandEntier(10), static_cast<unsigned>(d.fixe.size()));
   Rationnel relu(GrandEntier(fixe), echelle);
   if (!d.periode.empty()) {
     const GrandEntier neufs =
         boost::multiprecision::pow(GrandEntier(10), static_cast<unsigned>(d.periode.size())) - 1;
-    relu = relu + Rationnel(GrandEntier(d.periode), neufs * echelle);
+    relu = relu + Rationnel(GrandEntier(periode), neufs * echelle);
   }
   if (d.negatif) relu = -relu;
   if (d.tronquee) {

@@ -36,7 +36,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # the exact values read 400 tokens at most, each a step on numbers of up to 2 000 digits.
 declare -A MAX_LEN=([actions]=4096 [script]=4096 [io]=4096 [page]=8192 [exact]=401)
 # The runs of --ci: about a minute in all on one core of a CI machine.
-declare -A RUNS_CI=([actions]=1500 [script]=20000 [io]=10000 [page]=20000 [exact]=3000)
+declare -A RUNS_CI=([actions]=1500 [script]=20000 [io]=10000 [page]=20000 [exact]=10000)
 
 echec=0
 

@@ -80,6 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
         Cas{"division_sans_egal", u"17/5", true, "5", "1", "5", "5", "3", "2", "1"},
         Cas{"simplification", u"84/126=", true, "2", "3", "0,(6)", "", "0", "84", "42"},
         Cas{"division_negative", u"–17/5=", true, "-17", "5", "-3,4", "", "-4", "3", "1"},
+        Cas{"zeros_en_tete", u"017/08=", true, "17", "8", "2,125", "", "2", "1", "1"},
+        Cas{"zero_divise", u"0/8=", true, "0", "1", "0", "", "0", "0", "8"},
         Cas{"zero", u"", true, "0", "1", "0"}, Cas{"un", u"1", true, "1", "1", "1"},
         Cas{"periode", u"1/7=", true, "1", "7", "0,(142857)", "", "0", "1", "1"}),
     Nom);
