@@ -18,7 +18,7 @@ PAQUETS_TESTS+=(x11-xserver-utils)
 # The window's size, place and stays-on-top state under X: xwininfo and xprop.
 PAQUETS_TESTS+=(x11-utils)
 # What the web edition needs to build, serve and test its site.
-PAQUETS_WEB=(cmake make emscripten nodejs python3 chromium libboost-dev
+PAQUETS_WEB=(cmake make emscripten nodejs python3 chromium firefox-esr libboost-dev
   fonts-liberation fonts-comic-neue fonts-dejavu-core)
 # npm, unless the nodejs installed brings its own.
 command -v npm >/dev/null || PAQUETS_WEB+=(npm)

@@ -2,7 +2,7 @@
 // key, keys of a finger's size on phones in both orientations, the history closed by a tap.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { session, ouvre, clique, lit, siteConstruit } from "./outils.mjs";
+import { session, ouvre, clique, lit, tape, siteConstruit } from "./outils.mjs";
 
 const passe = !siteConstruit && "the site is not built (./scripts/web.sh build)";
 const ouverte = session(passe);
@@ -68,7 +68,7 @@ for (const v of ecrans) {
     const ouvert = await releve(page);
     verifie(ouvert, [ouvert.indice, ouvert.historique, ouvert.ferme]);
     assert.match(await page.$eval("#historique", (h) => h.textContent), /1\+2 = 3/);
-    await page.tap("#ferme-historique");
+    await tape(page, "#ferme-historique");
     assert.equal((await lit(page)).modele.HistoriqueVisible, false);
     const ferme = await releve(page);
     assert.equal(ferme.historique, null);
