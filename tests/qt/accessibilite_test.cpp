@@ -258,28 +258,28 @@ TEST_F(FenetreVue, SaysWhatEachKeyChangesAndTheFocusStays) {
   };
   const Cas cas[] = {
       {"Sept", {"7"}},
-      {"Multiplier", {}},
+      {"Multiplier", {"fois"}},
       {"Six", {"6"}},
       {"Entrée, résultat", {"42"}},
       {"Tout effacer", {"0"}},
       {"Cinq", {"5"}},
       {"Entrée, résultat", {"5"}},  // the same value, said again
-      {"Entrée, résultat", {"Touche refusée : calcul terminé. 0"}},
+      {"Entrée, résultat", {"Résultat dans Ans : tapez un nouveau calcul. 0"}},
       {"Deux", {"2"}},
-      {"Multiplier", {}},
-      {"Moins", {"Touche refusée : nombre négatif après × ou ÷"}},
+      {"Multiplier", {"fois"}},
+      {"Moins", {"Une parenthèse d'abord : nombre négatif refusé"}},
       // A second refusal in a row.
-      {"Moins", {"Touche refusée : nombre négatif après × ou ÷"}},
+      {"Moins", {"Une parenthèse d'abord : nombre négatif refusé"}},
       {"Tout effacer", {"0"}},
       {"Un", {"1"}},
-      {"Diviser", {}},
+      {"Diviser", {"divisé par"}},
       {"Zéro", {"0"}},
       {"Entrée, résultat", {"Division impossible"}},
       {"Huit", {"Division impossible"}},  // the keypad is locked
-      {"Correction", {"0"}},
+      {"Correction", {"effacé : égale. 0"}},
       {"Tout effacer", {}},
       {"Trois", {"3"}},
-      {"Mettre en mémoire", {"mémoire"}},
+      {"Mettre en mémoire", {"mettre en mémoire. mémoire"}},
   };
   Entendus();
   for (const Cas& c : cas) {
@@ -299,9 +299,10 @@ TEST_F(FenetreVue, KeyboardShortcutsThatSpeak) {
     std::vector<std::string> entendu;
   };
   const Cas cas[] = {
-      {Qt::Key_2, Qt::NoModifier, {"2"}},
-      {Qt::Key_Plus, Qt::NoModifier, {}},
-      {Qt::Key_3, Qt::NoModifier, {"3"}},
+      // Typed digits are the screen reader's own echo.
+      {Qt::Key_2, Qt::NoModifier, {}},
+      {Qt::Key_Plus, Qt::NoModifier, {"plus"}},
+      {Qt::Key_3, Qt::NoModifier, {}},
       {Qt::Key_F2, Qt::NoModifier, {"2 plus 3, affiché 3"}},
       {Qt::Key_Return, Qt::NoModifier, {"5"}},
       {Qt::Key_F2, Qt::NoModifier, {"2 plus 3 égale 5"}},

@@ -10,11 +10,11 @@
 
 #include <cmath>
 
-#include "tests/qt/pilote.h"
-#include "ui/layout.h"
 #include "qt/annonceur.h"
 #include "qt/historique_qt.h"
 #include "qt/unites.h"
+#include "tests/qt/pilote.h"
+#include "ui/layout.h"
 
 namespace tabrelle::fenetreqt {
 namespace {
@@ -143,9 +143,10 @@ TEST_F(Confort, AHintBesideTheWindowUntilTheNextAcceptedKey) {
   p.Tape(u"2×–");
   EXPECT_TRUE(indice->isVisible());
   EXPECT_EQ(indice->text(), QStringLiteral("Nombre négatif : ouvrez une parenthèse, 5×(–3)"));
-  // Spoken as the result is: through the announcer, once the event loop has turned.
+  // The refusal is spoken in short through the announcer, the hint only shown.
   EXPECT_TRUE(QTest::qWaitFor([&] { return annonceur->EnAttente().isEmpty(); }, 1000));
-  EXPECT_TRUE(annonceur->accessibleName().contains(indice->text()))
+  EXPECT_TRUE(annonceur->accessibleName().endsWith(
+      QStringLiteral(". Une parenthèse d'abord : nombre négatif refusé")))
       << annonceur->accessibleName().toStdString();
   EXPECT_LE(indice->geometry().right(), p.fenetre.geometry().left());
   Capture(*indice, "indice");
