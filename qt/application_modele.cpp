@@ -72,9 +72,10 @@ void FenetreTabrelle::Applique() {
                         c.LblAutorise,
                         c.Aide,
                         c.Touche,
-                        {c.Picture1[0].Visible, c.Picture1[1].Visible},
+                        {c.PanneauResultat().Visible, c.PanneauSequence().Visible},
                         c.Frame1,
-                        valeur};
+                        valeur,
+                        c.ModeScientifique()};
 }
 
 void FenetreTabrelle::AppliqueEtiquettes(const Controles* avant) {
@@ -90,7 +91,7 @@ void FenetreTabrelle::AppliqueEtiquettes(const Controles* avant) {
   AppliqueEtiquette(*aide_, c.Aide, avant ? &avant->Aide : nullptr, QPointF());
   // The mode label's tooltip follows the writing its caption names; set again only then, as
   // every setting sends the label an event.
-  if (!avant || avant->Label1[0].Caption != c.Label1[0].Caption)
+  if (!avant || avant->ModeScientifique != c.ModeScientifique())
     label1_[0]->setToolTip(TexteQt(InfobulleMode(c.ModeScientifique())));
 }
 

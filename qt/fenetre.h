@@ -62,6 +62,7 @@ class FenetreTabrelle final : public QWidget {
     std::array<bool, std::tuple_size_v<decltype(EtatControles::Picture1)>> PanneauVisible;
     decltype(EtatControles::Frame1) Frame1;
     QString ValeurAffichee;
+    bool ModeScientifique;
   };
 
   void Construit();

@@ -30,7 +30,7 @@ class DessinEntree final : public QStyledItemDelegate {
     o.text.clear();
     o.widget->style()->drawControl(QStyle::CE_ItemViewItem, &o, p, o.widget);
     const QFont calcul = PoliceEcran(PoliceDe(d::PoliceSequence), *o.widget);
-    const QFont resultat = PoliceEcran(PoliceDe(d::LblEcran[0].Police), *o.widget);
+    const QFont resultat = PoliceEcran(PoliceDe(d::EcranDecimal.Police), *o.widget);
     const QRect r = option.rect.adjusted(6, 0, -6, 0);
     p->save();
     p->setPen(option.palette.color(option.state & QStyle::State_Selected ? QPalette::HighlightedText
@@ -46,7 +46,7 @@ class DessinEntree final : public QStyledItemDelegate {
   }
 
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    const QFont resultat = PoliceEcran(PoliceDe(d::LblEcran[0].Police), *option.widget);
+    const QFont resultat = PoliceEcran(PoliceDe(d::EcranDecimal.Police), *option.widget);
     QSize s = QStyledItemDelegate::sizeHint(option, index);
     s.setHeight(std::max(s.height(), QFontMetrics(resultat).height() + 6));
     return s;

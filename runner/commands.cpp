@@ -253,7 +253,9 @@ int ExecuteScript(SeanceScript& seance, Source& entree, Destination& sortie, Des
     dump.clear();
     ExecuteCommande(seance, commande, dump);
     if (!dump.empty() && !sortie.Ecrit(dump)) {
-      erreurs.Ecrit("line " + std::to_string(numero) + ": cannot write the output\n");
+      const std::string_view pourquoi = sortie.Pourquoi();
+      erreurs.Ecrit("line " + std::to_string(numero) + ": cannot write the output" +
+                    (pourquoi.empty() ? "" : ": " + std::string(pourquoi)) + "\n");
       return 2;
     }
   }

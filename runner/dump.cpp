@@ -233,7 +233,7 @@ std::string EtatJson(const Calculatrice& c) {
     j.Cle("Clipboard").Nul();
 
   j.Cle("Drawing").DebutTableau();
-  for (const Impression& d : c.Picture1[1].Dessin) {
+  for (const Impression& d : c.PanneauSequence().Dessin) {
     j.Element();
     j.Debut();
     j.Cle("Text").Valeur(d.Text);

@@ -95,11 +95,11 @@ EntreeHistorique EntreeDe(const Calculatrice& c) {
   if (c.Erreur) {
     valeur = c.ChaineMantisse;
   } else if (c.ModeScientifique()) {
-    valeur = c.LblEcran[1].Caption;
-    if (c.LblEcran[3].Visible && !c.LblEcran[3].Caption.empty())
-      valeur += u"×10" + EnExposant(c.LblEcran[3].Caption);
+    valeur = c.EcranMantisse().Caption;
+    if (c.EcranExposant().Visible && !c.EcranExposant().Caption.empty())
+      valeur += u"×10" + EnExposant(c.EcranExposant().Caption);
   } else {
-    valeur = c.LblEcran[0].Caption;
+    valeur = c.EcranDecimal().Caption;
   }
   // The captions are laid out with blanks of their own.
   const auto debut = valeur.find_first_not_of(u' ');

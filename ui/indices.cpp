@@ -154,7 +154,7 @@ ErreurAffichee ErreurMontree(const Calculatrice& c) {
     return ErreurAffichee::Aucune;
   }
   // Without the lock, only the decimal writing can fail to show a value.
-  const Etiquette& decimale = c.LblEcran[0];
+  const Etiquette& decimale = c.EcranDecimal();
   if (!c.ModeScientifique() && decimale.Visible && decimale.Caption == u"Affichage ??")
     return ErreurAffichee::AffichageDecimal;
   return ErreurAffichee::Aucune;
@@ -175,7 +175,7 @@ std::u16string_view IndiceErreur(ErreurAffichee erreur) {
 }
 
 bool ZeroApparent(const Calculatrice& c) {
-  const Etiquette& decimale = c.LblEcran[0];
+  const Etiquette& decimale = c.EcranDecimal();
   if (c.Erreur || c.ModeScientifique() || !decimale.Visible || !c.ResultatAffiche()) return false;
   const auto chiffres = decimale.Caption.find_first_not_of(u" –");
   if (chiffres == Texte::npos || std::u16string_view(decimale.Caption).substr(chiffres) != u"0")

@@ -4,6 +4,7 @@
 
 #include "platform/conversions.h"
 #include "platform/familles.h"
+#include "ui/collage.h"
 #include "ui/historique.h"
 #include "ui/indices.h"
 #include "ui/infobulles.h"
@@ -56,10 +57,10 @@ struct EtiquetteVue {
 
 const std::array<EtiquetteVue, 9>& Etiquettes() {
   static const std::array<EtiquetteVue, 9> e{{
-      {"LblEcran_0", &d::LblEcran[0].Police, &d::PanneauResultat},
-      {"LblEcran_1", &d::LblEcran[1].Police, &d::PanneauResultat},
-      {"LblEcran_2", &d::LblEcran[2].Police, &d::PanneauResultat},
-      {"LblEcran_3", &d::LblEcran[3].Police, &d::PanneauResultat},
+      {"LblEcran_0", &d::EcranDecimal.Police, &d::PanneauResultat},
+      {"LblEcran_1", &d::EcranMantisse.Police, &d::PanneauResultat},
+      {"LblEcran_2", &d::EcranFoisDix.Police, &d::PanneauResultat},
+      {"LblEcran_3", &d::EcranExposant.Police, &d::PanneauResultat},
       {"Label1_0", &d::LibelleMode.Police, &d::PanneauSequence},
       {"Label1_1", &d::IndicateurMemoire.Police, &d::PanneauSequence},
       {"Label1_2", &d::SigneApproximation.Police, &d::PanneauResultat},
@@ -70,8 +71,9 @@ const std::array<EtiquetteVue, 9>& Etiquettes() {
 }
 
 std::array<const Etiquette*, 9> EtiquettesDe(const Calculatrice& c) {
-  return {&c.LblEcran[0], &c.LblEcran[1], &c.LblEcran[2], &c.LblEcran[3], &c.Label1[0],
-          &c.Label1[1],   &c.Label1[2],   &c.LblAutorise, &c.Aide};
+  return {&c.EcranDecimal(),       &c.EcranMantisse(), &c.EcranFoisDix(),
+          &c.EcranExposant(),      &c.LibelleMode(),   &c.IndicateurMemoire(),
+          &c.SigneApproximation(), &c.LblAutorise,     &c.Aide};
 }
 
 }  // namespace
@@ -83,6 +85,8 @@ std::string DispositionJson() {
   j.Cle("TwipsParPixel").Valeur(d::TwipsParPixel);
   j.Cle("FondFenetre").Valeur(d::FondFenetre).Cle("FondPanneau").Valeur(d::FondPanneau);
   j.Cle("FondTouche").Valeur(d::FondTouche);
+  // The page measures a paste against it before handing it over.
+  j.Cle("LongueurMaxCollage").Valeur(static_cast<double>(LongueurMaxCollage));
   j.Cle("Picture1").Tableau();
   for (const d::Rect& r : {d::PanneauResultat, d::PanneauSequence}) {
     j.Objet();

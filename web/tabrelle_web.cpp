@@ -4,16 +4,16 @@
 #include <emscripten.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
+#include <string_view>
 
 #include "platform/clavier_azerty.h"
 #include "platform/conversions.h"
 #include "platform/mesure_table.h"
-#include "runner/commands.h"
 #include "session/session.h"
 #include "ui/confort.h"
 #include "web/clavier_web.h"
+#include "web/entrees_web.h"
 #include "web/json_web.h"
 #include "web/modele_web.h"
 
@@ -32,6 +32,12 @@ const MesureTable& Mesure() {
 std::unique_ptr<Session>& Page() {
   static std::unique_ptr<Session> session;
   return session;
+}
+
+// The last script's output, until the page has read it.
+web::IssueRun& DernierRun() {
+  static web::IssueRun run;
+  return run;
 }
 
 // The last answer stays alive until the next call, for the page to copy it.
@@ -93,9 +99,10 @@ EMSCRIPTEN_KEEPALIVE const char* tabrelle_lache(const char* cle, const char* cod
   return Applique(LacherTouche{Cle(cle, code), web::TraduitWeb(cle, code, bits)});
 }
 
-// The text of a paste, typed as keys up to the first one refused.
-EMSCRIPTEN_KEEPALIVE const char* tabrelle_colle(const char* texte) {
-  return Applique(CollageTexte{DepuisUtf8(texte)});
+// The `longueur` UTF-8 bytes of a paste, typed as keys up to the first one refused.
+EMSCRIPTEN_KEEPALIVE const char* tabrelle_colle(const char* texte, int longueur) {
+  return Applique(CollageTexte{
+      web::TexteDuCollage(std::string_view(texte, static_cast<std::size_t>(longueur)))});
 }
 
 // A click on the history's line `index`, 0 the newest: the line goes to the clipboard.
@@ -115,17 +122,23 @@ EMSCRIPTEN_KEEPALIVE const char* tabrelle_traduit(const char* cle, const char* c
 }
 
 // The runner on a calculator of its own, on `longueur` bytes as they are (a NUL or invalid
-// UTF-8 included, as on standard input): {stdout, stderr, status}.
+// UTF-8 included, as on standard input): {stderr, status, length}; the output's `length`
+// bytes stay at tabrelle_sortie_run until tabrelle_fin_run, read by the page without a copy.
 EMSCRIPTEN_KEEPALIVE const char* tabrelle_run(const char* script, int longueur) {
-  SeanceScript seance(Mesure(), Ecran);
-  std::istringstream entree{std::string(script, static_cast<std::size_t>(longueur))};
-  std::ostringstream sortie, erreurs;
-  const int statut = ExecuteScript(seance, entree, sortie, erreurs);
+  DernierRun() = web::Run(Mesure(), std::string_view(script, static_cast<std::size_t>(longueur)));
   web::JsonWeb j;
-  j.Objet().Cle("stdout").Valeur(std::string_view(sortie.str()));
-  j.Cle("stderr").Valeur(std::string_view(erreurs.str())).Cle("status").Valeur(statut);
-  j.FinObjet();
+  j.Objet().Cle("stderr").Valeur(std::string_view(DernierRun().erreurs));
+  j.Cle("status").Valeur(DernierRun().statut);
+  j.Cle("length").Valeur(static_cast<double>(DernierRun().sortie.size())).FinObjet();
   return Rend(std::move(j).Resultat());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tabrelle_sortie_run() {
+  return DernierRun().sortie.data();
+}
+
+EMSCRIPTEN_KEEPALIVE void tabrelle_fin_run() {
+  DernierRun() = {};
 }
 
 }  // extern "C"

@@ -295,7 +295,7 @@ TEST(Historique, KeepsTheLastFifty) {
     b.Tape("#");
     h.Observe(b.c);
     b.c.Sequence = TextFromNumber(i) + u"=";
-    b.c.ExécuteSéquence();
+    b.c.ExécuteEtAffiche();
     h.Observe(b.c);
   }
   ASSERT_EQ(h.Entrees().size(), Historique::Taille);

@@ -73,7 +73,7 @@ TEST(RaisonDuRefus, TheLengthLimitIsItsOwnReason) {
   for (std::size_t i = 0; i < LongueurMaxSequence; ++i)
     b.c.Sequence += i % 2 ? u'+' : u'1';
   ASSERT_EQ(b.c.Sequence.back(), u'1');
-  b.c.ExécuteSéquence();
+  b.c.ExécuteEtAffiche();
   for (const char* touche : {"+", "="}) {
     SCOPED_TRACE(touche);
     b.Tape(touche);
@@ -196,7 +196,7 @@ TEST(ErreurMontree, EachMessageHasItsHint) {
 TEST(ErreurMontree, TheParenthesisMessageHasItsHint) {
   Banc b;
   b.c.Sequence.assign(1, u')');
-  b.c.ExécuteSéquence();
+  b.c.ExécuteEtAffiche();
   ASSERT_TRUE(b.c.Erreur);
   EXPECT_EQ(ErreurMontree(b.c), ErreurAffichee::Parenthese);
   EXPECT_FALSE(IndiceErreur(ErreurAffichee::Parenthese).empty());

@@ -10,20 +10,24 @@ import { ecoute } from "./saisie.js";
 /** @typedef {import("./module.js").Modele} Modele */
 
 /**
- * Sends an event to the logic and shows its answer; an empty answer leaves everything as it is.
- * @param {string} nom
- * @param {...(string|number)} args
- * @returns {Modele | null}
+ * Shows the logic's answer to an event; an empty answer leaves everything as it is.
+ * @param {string} reponse the model's JSON
  */
-function evenement(nom, ...args) {
+function montre(reponse) {
+  if (!reponse) return;
   const avant = etat.modele;
-  const reponse = appel(nom, ...args);
-  if (!reponse) return avant;
+  /** @type {Modele} */
   const n = JSON.parse(reponse);
   peint(n, avant);
   annonce(n);
-  return n;
 }
+
+/**
+ * Sends an event to the logic and shows its answer.
+ * @param {string} nom
+ * @param {...(string|number)} args
+ */
+const evenement = (nom, ...args) => montre(appel(nom, ...args));
 
 /** @type {any} */ (window).tabrelle = { pret, run };
 
@@ -37,7 +41,7 @@ for (const f of ["Liberation Sans", "Liberation Serif", "DejaVu Sans", "Comic Ne
   for (const s of ["", "bold ", "italic ", "bold italic "]) polices.add(`${s}16px "${f}"`);
 await Promise.all([...polices].map((p) => document.fonts.load(p).catch(() => {})));
 construit(evenement);
-ecoute(evenement);
+ecoute(evenement, montre);
 ecouteHistorique(evenement);
 window.addEventListener("resize", () => dimensionne());
 const n = JSON.parse(appel("tabrelle_demarre"));

@@ -1,6 +1,6 @@
 // @ts-check
 // The keyboard and the clipboard's paste, turned into the logic's events.
-import { etat, appel } from "./module.js";
+import { etat, appel, colle } from "./module.js";
 
 /** @typedef {import("./controles.js").Evenement} Evenement */
 
@@ -9,23 +9,38 @@ function bits(e) {
   return (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0);
 }
 
-/** @param {Evenement} evenement what a key or a paste sends to the logic */
-export function ecoute(evenement) {
+// Longer than any key's name: an event made up by a script is cut to it, so that a name
+// goes to the module on its stack at a bounded size.
+const LongueurMaxNom = 64;
+
+/**
+ * KeyboardEvent.key and .code, bounded.
+ * @param {KeyboardEvent} e
+ */
+const noms = (e) => [String(e.key).slice(0, LongueurMaxNom), String(e.code).slice(0, LongueurMaxNom)];
+
+/**
+ * @param {Evenement} evenement what a key sends to the logic
+ * @param {(reponse: string) => unknown} montre shows the logic's answer to a paste
+ */
+export function ecoute(evenement, montre) {
   // The session pairs each release with its press by KeyboardEvent.code.
   document.addEventListener("keydown", (e) => {
     if (!etat.m || e.metaKey) return;
-    if (appel("tabrelle_traduit", e.key, e.code, bits(e)) === "1") e.preventDefault();
-    evenement("tabrelle_appui", e.key, e.code, bits(e), e.repeat ? 1 : 0);
+    const [cle, code] = noms(e);
+    if (appel("tabrelle_traduit", cle, code, bits(e)) === "1") e.preventDefault();
+    evenement("tabrelle_appui", cle, code, bits(e), e.repeat ? 1 : 0);
   });
   document.addEventListener("keyup", (e) => {
     if (!etat.m || e.metaKey) return;
     e.preventDefault();
-    evenement("tabrelle_lache", e.key, e.code, bits(e));
+    evenement("tabrelle_lache", ...noms(e), bits(e));
   });
   // The clipboard is read only on a paste, from the paste itself.
   document.addEventListener("paste", (e) => {
     if (!etat.m) return;
     e.preventDefault();
-    evenement("tabrelle_colle", e.clipboardData ? e.clipboardData.getData("text/plain") : "");
+    const reponse = colle(e.clipboardData ? e.clipboardData.getData("text/plain") : "");
+    if (reponse !== null) montre(reponse);
   });
 }
