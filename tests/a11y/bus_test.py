@@ -25,17 +25,17 @@ NOMS_TOUCHES = {
 DESCRIPTIONS = {
     "Sept": "Écrit le chiffre 7",
     "Entrée, résultat": "Termine le calcul et affiche le résultat. Touche Entrée ou =",
-    "Racine carrée": "Racine carrée de ce qui suit. Touche Page Down",
+    "Racine carrée": "Racine carrée de ce qui suit. Touche Page suivante",
 }
 
-# The classroom hints, spoken after the message or the refusal they explain.
+# The classroom hint spoken after the message it explains; a refusal's hint is only shown.
 INDICE_DIVISION = "Division par zéro : ← pour corriger, AC pour tout effacer"
-INDICE_NEGATIF = "Nombre négatif : ouvrez une parenthèse, 5×(–3)"
 
-# Each key pressed, and what the announcement that follows it says (None: nothing).
+# Each key pressed, and what the announcement that follows it says (None: nothing). Clicked,
+# the digits are said: no key echo says them.
 ETAPES = [
     ("Sept", "7"),
-    ("Multiplier", None),
+    ("Multiplier", "fois"),
     ("Six", "6"),
     ("Entrée, résultat", "42"),
     ("Tout effacer", "0"),
@@ -43,26 +43,28 @@ ETAPES = [
     ("Entrée, résultat", "5"),
     ("Tout effacer", "0"),
     ("Un", "1"),
-    ("Diviser", None),
+    ("Diviser", "divisé par"),
     ("Zéro", "0"),
     ("Entrée, résultat", "Division impossible. " + INDICE_DIVISION),
     ("Huit", "Division impossible. " + INDICE_DIVISION),
     ("Tout effacer", "0"),
     ("Deux", "2"),
-    ("Multiplier", None),
-    ("Moins", "Touche refusée : nombre négatif après × ou ÷. " + INDICE_NEGATIF),
-    ("Moins", "Touche refusée : nombre négatif après × ou ÷. " + INDICE_NEGATIF),
+    ("Multiplier", "fois"),
+    ("Moins", "Une parenthèse d'abord : nombre négatif refusé"),
+    ("Moins", "Une parenthèse d'abord : nombre négatif refusé"),
+    ("Trois", "3"),
+    ("Entrée, résultat", "6. Attention, touche moins refusée dans ce calcul"),
 ]
 
 
 class Commence:
-    """An announcement that starts with `debut` and goes on: the hint after the words."""
+    """An announcement that starts with `debut`; more may follow."""
 
     def __init__(self, debut):
         self.debut = debut
 
     def __call__(self, entendu):
-        return (entendu or "").startswith(self.debut) and len(entendu) > len(self.debut)
+        return (entendu or "").startswith(self.debut)
 
     def __repr__(self):
         return repr(self.debut + "…")

@@ -126,8 +126,8 @@ constexpr Touche Touches[] = {
     {2, "Rappel de la mémoire", "Touche R"},
     {3, "Correction", "Retour arrière"},
     {4, "Tout effacer", "Touche O"},
-    {5, "Racine carrée", "Page Down"},
-    {6, "Carré", "Page Up"},
+    {5, "Racine carrée", "Page suivante"},
+    {6, "Carré", "Page précédente"},
     {7, "Cosinus", "Touche C"},
     {8, "Sinus", "Touche S"},
     {9, "Tangente", "Touche T"},
@@ -240,7 +240,7 @@ class FenetreVue : public Fenetre {
     EXPECT_TRUE(QTest::qWaitFor([&] { return annonceur->EnAttente().isEmpty(); }, 1000));
     std::vector<std::string> textes;
     for (const Evenement& e : evenements)
-      if (e.type == QAccessible::ObjectShow && e.objet == annonceur)
+      if (e.type == QAccessible::ObjectShow && e.objet == annonceur->Voix())
         textes.push_back(e.nom.toStdString());
     evenements.clear();
     return textes;
@@ -361,7 +361,8 @@ class Annonces : public Ecoute {
   std::vector<QString> Entendus() const {
     std::vector<QString> textes;
     for (const Evenement& e : evenements)
-      if (e.type == QAccessible::ObjectShow && e.objet == annonceur) textes.push_back(e.nom);
+      if (e.type == QAccessible::ObjectShow && e.objet == annonceur->Voix())
+        textes.push_back(e.nom);
     return textes;
   }
 
@@ -374,19 +375,27 @@ class Annonces : public Ecoute {
   fenetreqt::Annonceur* annonceur = nullptr;
 };
 
-TEST_F(Annonces, IsANotificationThatTakesNoRoomAndNoFocus) {
-  QAccessibleInterface* i = QAccessible::queryAccessibleInterface(annonceur);
+// A notification in a status bar: the screen reader says its text without its role word.
+TEST_F(Annonces, IsANotificationInAStatusBarThatTakesNoRoomAndNoFocus) {
+  QAccessibleInterface* barre = QAccessible::queryAccessibleInterface(annonceur);
+  QAccessibleInterface* i = QAccessible::queryAccessibleInterface(annonceur->Voix());
+  ASSERT_NE(barre, nullptr);
   ASSERT_NE(i, nullptr);
+  EXPECT_EQ(barre->role(), QAccessible::StatusBar);
   EXPECT_EQ(i->role(), QAccessible::Notification);
-  EXPECT_TRUE(annonceur->size().isEmpty());
-  EXPECT_EQ(annonceur->focusPolicy(), Qt::NoFocus);
+  ASSERT_NE(i->parent(), nullptr);
+  EXPECT_EQ(i->parent()->object(), annonceur);
+  for (QWidget* w : {static_cast<QWidget*>(annonceur), annonceur->Voix()}) {
+    EXPECT_TRUE(w->size().isEmpty());
+    EXPECT_EQ(w->focusPolicy(), Qt::NoFocus);
+  }
   // Nothing is heard while nothing was announced.
-  EXPECT_FALSE(annonceur->isVisible());
+  EXPECT_FALSE(annonceur->Voix()->isVisible());
   annonceur->Annonce(QStringLiteral("42"));
   Attend();
   EXPECT_EQ(i->text(QAccessible::Name), QStringLiteral("42"));
   EXPECT_EQ(fenetre.focusWidget(), focus);
-  EXPECT_TRUE(annonceur->size().isEmpty());
+  EXPECT_TRUE(annonceur->Voix()->size().isEmpty());
 }
 
 TEST_F(Annonces, EveryAnnouncementIsHeardInOrder) {
@@ -413,7 +422,7 @@ TEST_F(Annonces, EveryAnnouncementIsHeardInOrder) {
   // Each appearance follows a disappearance.
   int caches = 0;
   for (const Evenement& e : evenements)
-    if (e.type == QAccessible::ObjectHide && e.objet == annonceur) ++caches;
+    if (e.type == QAccessible::ObjectHide && e.objet == annonceur->Voix()) ++caches;
   EXPECT_EQ(caches, static_cast<int>(attendus.size()) - 1);
 }
 

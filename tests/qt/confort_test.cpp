@@ -145,9 +145,9 @@ TEST_F(Confort, AHintBesideTheWindowUntilTheNextAcceptedKey) {
   EXPECT_EQ(indice->text(), QStringLiteral("Nombre négatif : ouvrez une parenthèse, 5×(–3)"));
   // The refusal is spoken in short through the announcer, the hint only shown.
   EXPECT_TRUE(QTest::qWaitFor([&] { return annonceur->EnAttente().isEmpty(); }, 1000));
-  EXPECT_TRUE(annonceur->accessibleName().endsWith(
+  EXPECT_TRUE(annonceur->Voix()->accessibleName().endsWith(
       QStringLiteral(". Une parenthèse d'abord : nombre négatif refusé")))
-      << annonceur->accessibleName().toStdString();
+      << annonceur->Voix()->accessibleName().toStdString();
   EXPECT_LE(indice->geometry().right(), p.fenetre.geometry().left());
   Capture(*indice, "indice");
   p.Tape(u"3");
