@@ -29,7 +29,7 @@ struct Session::Visite {
     s.suiviIndice_.NoteCollage(IndiceCollage(resultat, s.calc_), s.calc_);
     s.Observe(r);
     // A paste that stopped says its hint; a whole one is confirmed.
-    if (resultat.issue == ResultatCollage::Issue::Complet && resultat.tapes > 0)
+    if (s.ecoute_ && resultat.issue == ResultatCollage::Issue::Complet && resultat.tapes > 0)
       r.annonces.push_back(parole::Colle(avant, s.calc_));
   }
   void operator()(const CopieEntree& c) const {
@@ -73,7 +73,7 @@ void Session::Evenement_(const Evenement& e, Rendu& r) {
   Observe(r, std::holds_alternative<RelacheClavier>(e));
   // F2 reads the whole calculation, after what the key itself brought.
   if (const auto* k = std::get_if<RelacheClavier>(&e);
-      k && parole::DemandeLectureCalcul(k->KeyCode, k->Shift))
+      k && ecoute_ && parole::DemandeLectureCalcul(k->KeyCode, k->Shift))
     r.annonces.push_back(parole::Calcul(calc_));
 }
 
@@ -114,6 +114,13 @@ void Session::Raccourci_(confort::Action action, Rendu& r) {
       r.annonces.push_back(parole::PremierPlan(premierPlan_));
       break;
   }
+  // The confirmations are for a screen reader only.
+  if (!ecoute_) r.annonces.clear();
+}
+
+void Session::Ecoute(bool oui) {
+  if (oui && !ecoute_) entendu_ = parole::Observe(calc_);
+  ecoute_ = oui;
 }
 
 void Session::Copie(Texte texte, Rendu& r) {
@@ -124,12 +131,15 @@ void Session::Copie(Texte texte, Rendu& r) {
 void Session::Observe(Rendu& r, bool echo) {
   r.calcul = true;
   r.historique = historique_.Observe(calc_);
-  parole::Releve apres = parole::Observe(calc_);
-  r.annonces = parole::Annonces(entendu_, apres, calc_, echo);
-  entendu_ = std::move(apres);
+  if (ecoute_) {
+    parole::Releve apres = parole::Observe(calc_);
+    r.annonces = parole::Annonces(entendu_, apres, calc_, echo);
+    entendu_ = std::move(apres);
+  }
   if (std::optional<Texte> indice = suiviIndice_.Apres(calc_)) {
     indice_ = *indice;
-    if (!indice->empty() && parole::DitIndice(calc_, *indice)) r.annonces.push_back(*indice);
+    if (!indice->empty() && ecoute_ && parole::DitIndice(calc_, *indice))
+      r.annonces.push_back(*indice);
     r.indice = std::move(indice);
   }
   // Every copy of the calculator goes out, even one that repeats the text already there.
