@@ -329,14 +329,13 @@ TEST_F(FenetreVue, KeyboardShortcutsThatSpeak) {
   }
 }
 
-TEST_F(FenetreVue, TheHintIsSpokenAfterTheRefusal) {
+// The refusal is said short, the fix first; its hint is only shown.
+TEST_F(FenetreVue, TheRefusalIsSpokenShortAndItsHintShown) {
   Entendus();
   for (const char* touche : {"Deux", "Multiplier", "Moins"})
     Presse(QString::fromUtf8(touche));
-  EXPECT_EQ(Entendus(),
-            (std::vector<std::string>{"2",
-                                      "Touche refusée : nombre négatif après × ou ÷. "
-                                      "Nombre négatif : ouvrez une parenthèse, 5×(–3)"}));
+  EXPECT_EQ(Entendus(), (std::vector<std::string>{
+                            "2", "fois", "Une parenthèse d'abord : nombre négatif refusé"}));
 }
 
 // Without a screen reader nothing is worked out for one; one that starts listening finds the
