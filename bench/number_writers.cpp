@@ -4,6 +4,7 @@
 #include <array>
 
 #include "bench/bench_context.h"
+#include "numbers/ecriture.h"
 #include "numbers/lit_valeur.h"
 
 namespace tabrelle::banc {
@@ -26,24 +27,23 @@ constexpr std::array<double, 14> Valeurs = {0,
                                             -1234.567890123456,
                                             0.1 + 0.2};
 
-template <Texte (Calculatrice::*Ecrivain)(double)>
+template <EcritureNombre (*Ecrivain)(double)>
 void BM_Ecrivain(benchmark::State& state) {
-  Calculatrice calc = CalculatriceDemarree();
   std::size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize((calc.*Ecrivain)(Valeurs[i]));
+    benchmark::DoNotOptimize(Ecrivain(Valeurs[i]));
     i = (i + 1) % Valeurs.size();
   }
 }
-BENCHMARK(BM_Ecrivain<&Calculatrice::EcritDoubleChaine>)
+BENCHMARK(BM_Ecrivain<&EcritDoubleChaine>)
     ->Name("BM_EcritDoubleChaine")
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
-BENCHMARK(BM_Ecrivain<&Calculatrice::EcritScientDoubleChaine>)
+BENCHMARK(BM_Ecrivain<&EcritScientDoubleChaine>)
     ->Name("BM_EcritScientDoubleChaine")
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
-BENCHMARK(BM_Ecrivain<&Calculatrice::EcritExpDoubleChaine>)
+BENCHMARK(BM_Ecrivain<&EcritExpDoubleChaine>)
     ->Name("BM_EcritExpDoubleChaine")
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

@@ -28,10 +28,10 @@ Calculatrice::Calculatrice(const MesureTexte& mesure, EcranSysteme ecran) : mesu
   Form1.ScaleHeight = d::HauteurInterieure;
   for (std::size_t i = 0; i < LblEcran.size(); ++i)
     LblEcran[i] = DepuisConception(d::LblEcran[i]);
-  Label1[0] = DepuisConception(d::LibelleMode);
+  LibelleMode() = DepuisConception(d::LibelleMode);
   NoteModeScientifique(false);
-  Label1[1] = DepuisConception(d::IndicateurMemoire);
-  Label1[2] = DepuisConception(d::SigneApproximation);
+  IndicateurMemoire() = DepuisConception(d::IndicateurMemoire);
+  SigneApproximation() = DepuisConception(d::SigneApproximation);
   LblAutorise = DepuisConception(d::IndicateurRefus);
 
   Aide.Caption = u"      Utilisation du clavier";
@@ -55,7 +55,7 @@ Calculatrice::Calculatrice(const MesureTexte& mesure, EcranSysteme ecran) : mesu
 
   for (auto& p : Picture1)
     p.ScaleWidth = d::PanneauSequence.Width;
-  Picture1[1].ForeColor = d::EncreSequence;
+  PanneauSequence().ForeColor = d::EncreSequence;
   Focus = u"PictFocus";
 }
 

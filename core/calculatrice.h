@@ -2,10 +2,11 @@
 // controls (EtatControles), and the procedures that work on both. The procedures are split across
 // the subsystem folders:
 //   core/    constructor, Initialisation
-//   entry/   Touche_Click and the key steps
+//   entry/   the key steps
 //   eval/    ExécuteSéquence, the operand tokens and the functions
 //   numbers/ the number writers and the result display
-//   ui/      Form_Load, AfficheSéquence, Form_KeyUp, the help panel and the mode switch
+//   ui/      Form_Load, Touche_Click, AfficheSéquence, Form_KeyUp, the help panel and the mode
+//            switch
 #pragma once
 
 #include <array>
@@ -36,18 +37,15 @@ class Calculatrice : public EtatCalcul, public EtatControles {
 
   // ---- Procedures ----------------------------------------------------------------------
   void Initialisation();
+  // Evaluates the sequence, drawing nothing; an empty one is the initialisation, which shows
+  // its state itself.
   void ExécuteSéquence();
+  // ExécuteSéquence, then the sequence panel and the result panel drawn from the new state.
+  void ExécuteEtAffiche();
   void AfficheSéquence();
   void ActualiseEcran();
-  void ActualiseValeursaffichées();
   void FermerAide();
   void OuvrirAide();
-
-  // Number writers; their side effects on the approximation sign and the exponent labels
-  // depend on the writing in force (ModeScientifique).
-  Texte EcritDoubleChaine(double nbrd);
-  Texte EcritScientDoubleChaine(double nbrd);
-  Texte EcritExpDoubleChaine(double nbrd);
 
   // Operand steps and functions of the evaluation.
   void CalculerFinSaisieExposant();

@@ -55,6 +55,10 @@ inline constexpr std::array<EtiquetteConception, 4> LblEcran{{
     {{1242, 90, 390, 240}, u" ×10", {u"Arial", 9.75}, 0x000000, 1, false},
     {{1641, 0, 360, 210}, u" – 88", {u"Arial", 8.25}, 0x000000, 0, false},
 }};
+inline constexpr const EtiquetteConception& EcranDecimal = LblEcran[0];
+inline constexpr const EtiquetteConception& EcranMantisse = LblEcran[1];
+inline constexpr const EtiquetteConception& EcranFoisDix = LblEcran[2];
+inline constexpr const EtiquetteConception& EcranExposant = LblEcran[3];
 inline constexpr EtiquetteConception SigneApproximation{
     {15, -30, 165, 315}, u"≈", {u"Symbol", 14.25, true}, 0x0000FF, 0, true};  // Label1(2)
 

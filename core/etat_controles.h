@@ -27,39 +27,78 @@ struct EtatControles {
   unsigned ToucheRefusees = 0;
   // Why the last key was refused; Aucune once a key is accepted.
   RaisonRefus Refus = RaisonRefus::Aucune;
+  // The last key refused in the calculation under way, and why, so that the result can recall
+  // it; kept until the next calculation begins.
+  struct RefusDuCalcul {
+    RaisonRefus raison = RaisonRefus::Aucune;
+    int touche = -1;
+    bool operator==(const RefusDuCalcul&) const = default;
+  } TraceRefus;
   // Keys clicked so far and the last of them: the window says the result after ENT even when
   // it stays, and the error again after a key the lock stops.
   unsigned ToucheClics = 0;
   int DerniereTouche = -1;
 
-  // ---- Read back from the controls -------------------------------------------------------
-  // The scientific writing is in force: Label1(0).Tag is "1" ("0" for the decimal one).
-  bool ModeScientifique() const { return Label1[0].Tag == u"1"; }
-  void NoteModeScientifique(bool scientifique) { Label1[0].Tag = scientifique ? u"1" : u"0"; }
+  // ---- The controls by role ------------------------------------------------------------
+  // The result panel: the value in decimal writing, the mantissa in scientific writing, its
+  // " ×10" and its exponent.
+  Etiquette& EcranDecimal() { return LblEcran[0]; }
+  const Etiquette& EcranDecimal() const { return LblEcran[0]; }
+  Etiquette& EcranMantisse() { return LblEcran[1]; }
+  const Etiquette& EcranMantisse() const { return LblEcran[1]; }
+  Etiquette& EcranFoisDix() { return LblEcran[2]; }
+  const Etiquette& EcranFoisDix() const { return LblEcran[2]; }
+  Etiquette& EcranExposant() { return LblEcran[3]; }
+  const Etiquette& EcranExposant() const { return LblEcran[3]; }
+  // The label of the writing in force, the memory indicator "M", the approximation sign.
+  Etiquette& LibelleMode() { return Label1[0]; }
+  const Etiquette& LibelleMode() const { return Label1[0]; }
+  Etiquette& IndicateurMemoire() { return Label1[1]; }
+  const Etiquette& IndicateurMemoire() const { return Label1[1]; }
+  Etiquette& SigneApproximation() { return Label1[2]; }
+  const Etiquette& SigneApproximation() const { return Label1[2]; }
+  Panneau& PanneauResultat() { return Picture1[0]; }
+  const Panneau& PanneauResultat() const { return Picture1[0]; }
+  Panneau& PanneauSequence() { return Picture1[1]; }
+  const Panneau& PanneauSequence() const { return Picture1[1]; }
+  Bouton& Cle(touche::Index i) { return Touche[i]; }
+  const Bouton& Cle(touche::Index i) const { return Touche[i]; }
+
+  // ---- Flags, shown by the controls ------------------------------------------------------
+  // The scientific writing is in force; Label1(0).Tag shows it, "1" ("0" for the decimal one).
+  bool ModeScientifique() const { return scientifique_; }
+  void NoteModeScientifique(bool scientifique) {
+    scientifique_ = scientifique;
+    LibelleMode().Tag = scientifique ? u"1" : u"0";
+  }
   // The result panel shows a computed value, right-aligned, rather than the number being
-  // typed, which stands left.
-  bool ResultatAffiche() const { return LblEcran[0].Alignment == 1; }
+  // typed, which stands left; LblEcran(0).Alignment shows it.
+  bool ResultatAffiche() const { return resultatAffiche_; }
+  void NoteResultatAffiche(bool resultat) {
+    resultatAffiche_ = resultat;
+    EcranDecimal().Alignment = resultat ? 1 : 0;
+  }
   // A scroll key was pressed since the sequence was last drawn: its Tag is "1".
   bool DefilementDemande() const {
-    return !(Touche[touche::DefileArriere].Tag == u"0" && Touche[touche::DefileAvant].Tag == u"0");
+    return !(Cle(touche::DefileArriere).Tag == u"0" && Cle(touche::DefileAvant).Tag == u"0");
   }
-  void NoteDefilement(touche::Index cle) { Touche[cle].Tag = u"1"; }
+  void NoteDefilement(touche::Index cle) { Cle(cle).Tag = u"1"; }
   void OublieDefilement() {
-    Touche[touche::DefileArriere].Tag = u"0";
-    Touche[touche::DefileAvant].Tag = u"0";
+    Cle(touche::DefileArriere).Tag = u"0";
+    Cle(touche::DefileAvant).Tag = u"0";
   }
-  bool DefileArriereVisible() const { return Touche[touche::DefileArriere].Visible; }
-  bool DefileAvantVisible() const { return Touche[touche::DefileAvant].Visible; }
+  bool DefileArriereVisible() const { return Cle(touche::DefileArriere).Visible; }
+  bool DefileAvantVisible() const { return Cle(touche::DefileAvant).Visible; }
   // The two scroll keys are shown and hidden together.
   void MontreDefilement(bool visible) {
-    Touche[touche::DefileArriere].Visible = visible;
-    Touche[touche::DefileAvant].Visible = visible;
+    Cle(touche::DefileArriere).Visible = visible;
+    Cle(touche::DefileAvant).Visible = visible;
   }
   bool AideOuverte() const { return Aide.Visible; }
   // The memory indicator "M" stands: the memory holds a number.
-  bool IndicateurMemoire() const { return Label1[1].Visible; }
+  bool MemoireIndiquee() const { return IndicateurMemoire().Visible; }
   // The approximation sign stands: the value shown is rounded.
-  bool ValeurApprochee() const { return Label1[2].Visible; }
+  bool ValeurApprochee() const { return SigneApproximation().Visible; }
 
   // The controls, as f(name, &member); the refusal counters and the screen are left out.
   template <typename F>
@@ -75,6 +114,10 @@ struct EtatControles {
     f("Focus", &EtatControles::Focus);
     f("Clipboard", &EtatControles::Clipboard);
   }
+
+ private:
+  bool scientifique_ = false;
+  bool resultatAffiche_ = true;
 };
 
 }  // namespace tabrelle

@@ -40,6 +40,8 @@ enum class RaisonRefus : std::uint8_t {
   CalculIncomplet,          // ENT right after an operation, "(" or a comma
   MemoireRefusee,           // Min or M+ on an intermediate result or an unfinished number
   RappelApresValeur,        // RM or Ans right after a value
+  CalculTermine,            // a key that needs something before it, just after "=": the
+                            // finished calculation's result is in Ans
 };
 
 }  // namespace tabrelle

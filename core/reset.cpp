@@ -6,23 +6,24 @@ namespace tabrelle {
 void Calculatrice::Initialisation() {
   DebutAffichage = 1;
   Sequence.clear();
-  Picture1[1].Cls();
+  PanneauSequence().Cls();
   OublieDefilement();
   MontreDefilement(false);
-  Label1[2].Visible = false;
-  LblEcran[0].Alignment = 1;
-  LblEcran[0].Caption = u"0";
-  LblEcran[1].Alignment = 1;
-  LblEcran[1].Caption = u"0";
-  LblEcran[2].Visible = false;
-  LblEcran[3].Visible = false;
-  LblEcran[0].Visible = !ModeScientifique();
-  LblEcran[1].Visible = ModeScientifique();
+  SigneApproximation().Visible = false;
+  NoteResultatAffiche(true);
+  EcranDecimal().Caption = u"0";
+  EcranMantisse().Alignment = 1;
+  EcranMantisse().Caption = u"0";
+  EcranFoisDix().Visible = false;
+  EcranExposant().Visible = false;
+  EcranDecimal().Visible = !ModeScientifique();
+  EcranMantisse().Visible = ModeScientifique();
 
   Constante = 0;
   Valeur = 0;
   ModeConstant = false;
   LongueurPrefixe = 0;
+  TraceRefus = {};
   ChaineDecimale = u"0";
   ChaineMantisse = u"0";
   ChaineExposant.clear();
@@ -41,7 +42,7 @@ void Calculatrice::NoteDepart() {
   Depart.MemoireDecimale = MemoireDecimale;
   Depart.MemoireMantisse = MemoireMantisse;
   Depart.MemoireExposant = MemoireExposant;
-  Depart.IndicateurMemoire = IndicateurMemoire();
+  Depart.IndicateurMemoire = MemoireIndiquee();
   Depart.Reponse = Reponse;
 }
 
@@ -55,7 +56,7 @@ void Calculatrice::RepartDuDepart() {
   MemoireDecimale = Depart.MemoireDecimale;
   MemoireMantisse = Depart.MemoireMantisse;
   MemoireExposant = Depart.MemoireExposant;
-  Label1[1].Visible = Depart.IndicateurMemoire;
+  IndicateurMemoire().Visible = Depart.IndicateurMemoire;
   Reponse = Depart.Reponse;
 }
 

@@ -1,6 +1,7 @@
 // ENT, and the constant calculation: forming its prefix and bringing a finished constant
 // calculation back to it.
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 #include <utility>
 
@@ -48,6 +49,31 @@ Texte OperandeSeul(const Texte& operande) {
   return seul.empty() ? Texte(1, u'0') : seul;
 }
 
+// The constant written in the tokens of a typed number: "," for the point, "X" and the sign
+// for the power of ten, the subtraction in front of a negative value (in parentheses after the
+// division's "1/", where it would read as a subtraction).
+Texte TexteConstante(double constante, char16_t t) {
+  const Texte ecrit = Trim(TextFromNumber(constante));
+  Texte nombre;
+  for (std::size_t i = 0; i < ecrit.size(); ++i) {
+    const char16_t ch = ecrit[i];
+    if (ch == u'-' && i == 0) {
+      nombre.push_back(jeton::Soustraction);
+    } else if (ch == u'.') {
+      nombre.push_back(jeton::Virgule);
+    } else if (ch == u'E') {
+      nombre.push_back(jeton::Exposant);
+      if (ecrit[++i] == u'-') nombre.push_back(jeton::Signe);
+      while (i + 1 < ecrit.size() && ecrit[i + 1] == u'0')
+        ++i;
+    } else {
+      nombre.push_back(ch);
+    }
+  }
+  if (constante < 0 && t == jeton::Division) nombre = jeton::Ouvrante + nombre + jeton::Fermante;
+  return nombre;
+}
+
 }  // namespace
 
 void EssaieConstante(Frappe& f) {
@@ -57,13 +83,21 @@ void EssaieConstante(Frappe& f) {
   if (!ConstantePossible(ancienne, f.jeton)) return;
 
   const Texte operande = ancienne.substr(0, ancienne.size() - 1);
+  // The operand is evaluated, not just read, so that 2X3, 2p or A give their value; a
+  // subtraction after it is not part of it.
+  const double constante = c.ValeurOperande(operande.substr(0, operande.find(jeton::Soustraction)));
   const bool agiDeja = std::any_of(operande.begin(), operande.end(), AgitUneFois);
   Texte nouvelle;
   if (agiDeja) {
     const std::u16string_view debut = f.jeton == jeton::Division         ? prefixe::Division
                                       : f.jeton == jeton::Multiplication ? prefixe::Multiplication
                                                                          : prefixe::Addition;
-    nouvelle = Texte(debut) + OperandeSeul(operande) +
+    // An operand that recalls the memory would read it as its own Min and M+ left it: the
+    // prefix holds the constant's value instead.
+    const Texte seul = OperandeSeul(operande);
+    const bool rappel = seul.find(jeton::RM) != Texte::npos;
+    nouvelle = Texte(debut) +
+               (rappel && std::isfinite(constante) ? TexteConstante(constante, f.jeton) : seul) +
                (f.jeton == jeton::Division ? jeton::Multiplication : f.jeton);
   } else if (f.jeton == jeton::Division) {
     // Division by the constant is multiplication by its inverse.
@@ -78,9 +112,7 @@ void EssaieConstante(Frappe& f) {
     return;
   }
 
-  // The operand is evaluated, not just read, so that 2X3, 2p or A give their value; a
-  // subtraction after it is not part of it.
-  c.Constante = c.ValeurOperande(operande.substr(0, operande.find(jeton::Soustraction)));
+  c.Constante = constante;
   // The rounds start from the memory as the operand's Min and M+ left it.
   if (agiDeja) c.NoteDepart();
   c.Sequence = std::move(nouvelle);

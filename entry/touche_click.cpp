@@ -5,6 +5,7 @@
 #include "core/sequence_format.h"
 #include "core/touches.h"
 #include "entry/frappe.h"
+#include "entry/touche.h"
 
 namespace tabrelle {
 
@@ -70,7 +71,7 @@ void DefileArriere(Calculatrice& c) {
 // right edge, or beyond it.
 void DefileAvant(Calculatrice& c) {
   c.NoteDefilement(touche::DefileAvant);
-  const Panneau& p = c.Picture1[1];
+  const Panneau& p = c.PanneauSequence();
   const float w = static_cast<float>(p.ScaleWidth - p.TextWidth(c.Mesure(), u"2"));
   if (!(w > p.CurrentX)) ++c.DebutAffichage;
 }
@@ -90,38 +91,45 @@ void ApresEgal(Calculatrice& c, int index) {
 
 }  // namespace
 
-}  // namespace saisie
+bool AppliqueTouche(Calculatrice& c, int Index) {
+  if (Index < 0 || Index >= NombreTouches) return false;
+  ++c.ToucheClics;
+  c.DerniereTouche = Index;
 
-void Calculatrice::Touche_Click(int Index) {
-  using namespace saisie;
-  if (Index < 0 || Index >= NombreTouches) return;
-  ++ToucheClics;
-  DerniereTouche = Index;
-
-  if (Erreur && Index != touche::Correction && Index != touche::Effacement &&
+  if (c.Erreur && Index != touche::Correction && Index != touche::Effacement &&
       Index != touche::DefileArriere && Index != touche::DefileAvant) {
-    Refus = RaisonRefus::ClavierVerrouille;
-    Focus = u"PictFocus";
-    return;
+    c.Refus = RaisonRefus::ClavierVerrouille;
+    c.Focus = u"PictFocus";
+    return false;
   }
 
   const DefinitionTouche& touche = Touches[static_cast<std::size_t>(Index)];
-  Frappe f(*this, touche.jeton);
+  Frappe f(c, touche.jeton);
   if (Index == touche::DefileArriere) {
-    DefileArriere(*this);
+    DefileArriere(c);
   } else if (Index == touche::DefileAvant) {
-    DefileAvant(*this);
+    DefileAvant(c);
   } else {
-    if (Index >= PremiereToucheApresEgal && !Sequence.empty() && Sequence.back() == jeton::Egal)
-      ApresEgal(*this, Index);
+    const bool termine = !c.Sequence.empty() && c.Sequence.back() == jeton::Egal;
+    // A calculation begins after "=", whatever the key (Min and M+ go on with the result).
+    if (termine && Index != touche::Correction) c.TraceRefus = {};
+    if (Index >= PremiereToucheApresEgal && termine) ApresEgal(c, Index);
     touche.etape(f);
+    if (termine && !c.ModeConstant && f.Raison() == RaisonRefus::SequenceVide)
+      f.RefusePour(RaisonRefus::CalculTermine);
   }
 
-  LblAutorise.Visible = !f.Acceptee();
-  Refus = f.Raison();
-  if (!f.Acceptee()) ++ToucheRefusees;
-  ExécuteSéquence();
-  Focus = u"PictFocus";
+  c.LblAutorise.Visible = !f.Acceptee();
+  c.Refus = f.Raison();
+  if (!f.Acceptee()) ++c.ToucheRefusees;
+  // A refusal within a calculation stays on record; forming a constant is no refusal, and a
+  // refusal on nothing typed is none of a calculation's. The evaluation that follows leaves
+  // the sequence as it is.
+  if (!f.Acceptee() && f.Raison() != RaisonRefus::ConstanteFormee && !c.Sequence.empty())
+    c.TraceRefus = {f.Raison(), Index};
+  return true;
 }
+
+}  // namespace saisie
 
 }  // namespace tabrelle

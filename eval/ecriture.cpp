@@ -7,10 +7,10 @@
 // Every other value is written at once, after what waits, so the side effects keep their
 // order. Texts written directly (a function's "0") leave the waiting value owing only its sign.
 #include <cmath>
-#include <utility>
 
 #include "core/calculatrice.h"
 #include "eval/balayage.h"
+#include "numbers/affichage.h"
 
 namespace tabrelle::evaluation {
 
@@ -24,22 +24,12 @@ bool SansEffetParticulier(const Calculatrice& c, double x) {
 
 void EcritEnAttente(Balayage& b) {
   if (!b.texteEnAttente) return;
-  Calculatrice& c = b.c;
   b.texteEnAttente = false;
-  const double valeur = c.Valeur;
-  c.Valeur = b.valeurEnAttente;
-  if (b.seulSigne) {
-    // Texts written since stay; the writing only owes its approximation sign.
-    Texte decimale = std::move(c.ChaineDecimale), mantisse = std::move(c.ChaineMantisse),
-          exposant = std::move(c.ChaineExposant);
-    c.ActualiseValeursaffichées();
-    c.ChaineDecimale = std::move(decimale);
-    c.ChaineMantisse = std::move(mantisse);
-    c.ChaineExposant = std::move(exposant);
-  } else {
-    c.ActualiseValeursaffichées();
-  }
-  c.Valeur = valeur;
+  // Texts written since stay; the writing then only owes its approximation sign.
+  if (b.seulSigne)
+    NoteDrapeaux(b.c, ActualiseValeursaffichées(b.valeurEnAttente));
+  else
+    NoteValeursAffichees(b.c, ActualiseValeursaffichées(b.valeurEnAttente));
 }
 
 void TextesRemplaces(Balayage& b) {
@@ -55,7 +45,7 @@ void EcritValeur(Balayage& b) {
     return;
   }
   EcritEnAttente(b);
-  c.ActualiseValeursaffichées();
+  NoteValeursAffichees(c, ActualiseValeursaffichées(c.Valeur));
 }
 
 // CalculerFinSaisieExposant, with the scan's writing.

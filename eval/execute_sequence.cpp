@@ -137,14 +137,12 @@ void Evalue(Calculatrice& c) {
 }  // namespace evaluation
 
 void Calculatrice::ExécuteSéquence() {
-  Label1[2].Visible = false;
+  SigneApproximation().Visible = false;
   if (Sequence.empty()) {
     Initialisation();
     return;
   }
   evaluation::Evalue(*this);
-  AfficheSéquence();
-  ActualiseEcran();
 }
 
 }  // namespace tabrelle

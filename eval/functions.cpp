@@ -5,6 +5,7 @@
 #include "core/calculatrice.h"
 #include "core/sequence_format.h"
 #include "eval/balayage.h"
+#include "numbers/affichage.h"
 #include "numbers/lit_valeur.h"
 #include "platform/conversions.h"
 
@@ -110,7 +111,7 @@ void Applique(Calculatrice& c, int indice, Balayage* b) {
   if (b)
     EcritValeur(*b);
   else
-    c.ActualiseValeursaffichées();
+    NoteValeursAffichees(c, ActualiseValeursaffichées(c.Valeur));
   attente.Position = 0;
 }
 

@@ -5,6 +5,7 @@
 #include "core/calculatrice.h"
 #include "core/sequence_format.h"
 #include "eval/balayage.h"
+#include "numbers/affichage.h"
 #include "numbers/lit_valeur.h"
 
 namespace tabrelle {
@@ -70,9 +71,9 @@ void EtapeChiffre(Balayage& b, char16_t jeton, char16_t suivi) {
 void EtapeExposant(Balayage& b) {
   Calculatrice& c = b.c;
   EcritEnAttente(b);
-  c.ActualiseValeursaffichées();
+  NoteValeursAffichees(c, ActualiseValeursaffichées(c.Valeur));
   // The mantissa label shows the mantissa in decimal writing while the exponent is typed.
-  c.LblEcran[1].Caption = c.ChaineDecimale;
+  c.EcranMantisse().Caption = c.ChaineDecimale;
   c.MantisseSaisie = c.Valeur;
   c.SaisieNombre.clear();
   c.SaisieEnCours = false;
@@ -142,7 +143,7 @@ void EtapeMin(Balayage& b) {
   c.MemoireMantisse = c.ChaineMantisse;
   c.MemoireExposant = c.ChaineExposant;
   c.Memoire = c.Valeur;
-  c.Label1[1].Visible = c.Memoire != 0;
+  c.IndicateurMemoire().Visible = c.Memoire != 0;
   c.SaisieEnCours = false;
 }
 
@@ -151,10 +152,10 @@ void EtapeMPlus(Balayage& b) {
   if (c.SaisieExposant) FinitExposant(b);
   EcritEnAttente(b);
   c.Memoire = c.Valeur + c.Memoire;
-  c.MemoireDecimale = c.EcritDoubleChaine(c.Memoire);
-  c.MemoireMantisse = c.EcritScientDoubleChaine(c.Memoire);
-  c.MemoireExposant = c.EcritExpDoubleChaine(c.Memoire);
-  c.Label1[1].Visible = c.Memoire != 0;
+  c.MemoireDecimale = NoteEcriture(c, EcritDoubleChaine(c.Memoire));
+  c.MemoireMantisse = NoteEcriture(c, EcritScientDoubleChaine(c.Memoire));
+  c.MemoireExposant = NoteEcriture(c, EcritExpDoubleChaine(c.Memoire));
+  c.IndicateurMemoire().Visible = c.Memoire != 0;
   c.SaisieEnCours = false;
 }
 
@@ -203,7 +204,7 @@ void EtapeEgalConstant(Balayage& b) {
 
 void Calculatrice::CalculerFinSaisieExposant() {
   Valeur = evaluation::AppliqueExposant(Valeur, MantisseSaisie);
-  ActualiseValeursaffichées();
+  NoteValeursAffichees(*this, ActualiseValeursaffichées(Valeur));
   SaisieExposant = false;
 }
 

@@ -61,7 +61,7 @@ void RemplitPresque(Calculatrice& calc, std::size_t manque) {
     s += u"1+";
   s += s.size() < longueur ? u"1" : u"";
   calc.Sequence = std::move(s);
-  calc.ExécuteSéquence();
+  calc.ExécuteEtAffiche();
 }
 
 }  // namespace

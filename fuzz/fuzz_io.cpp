@@ -35,11 +35,10 @@ struct Issue {
 
 Issue Lance(Source& source, long places) {
   static const fiabilite::MesureFixe mesure;
-  Calculatrice calc(mesure, EcranSysteme{15360, 11520});
-  calc.Form_Load();
+  SeanceScript seance(mesure);
   DestinationLimitee sortie(places);
   DestinationTexte erreurs;
-  const int statut = ExecuteScript(calc, source, sortie, erreurs);
+  const int statut = ExecuteScript(seance, source, sortie, erreurs);
   return {statut, std::move(sortie.texte), std::move(erreurs.texte)};
 }
 

@@ -27,11 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace tabrelle;
   static const fiabilite::MesureFixe mesure;
   const std::string script(reinterpret_cast<const char*>(data), size);
-  Calculatrice calc(mesure, EcranSysteme{15360, 11520});
-  calc.Form_Load();
+  SeanceScript seance(mesure);
   std::istringstream entree(script);
   std::ostringstream sortie, erreurs;
-  const int statut = ExecuteScript(calc, entree, sortie, erreurs);
+  const int statut = ExecuteScript(seance, entree, sortie, erreurs);
 
   const std::string err = erreurs.str();
   if (statut == 0) {

@@ -111,6 +111,26 @@ IO = {
     "crlf": bytes([3, 0, 30, 0]) + b"key 26\r\ndump\r\nkey 99\r\n",
 }
 
+# What the page hands to the module: a byte choosing the entry (0 the runner, 1 a paste, 2 a
+# browser key), a byte (the runner's output bound in 96-byte steps, a key's modifier bits),
+# then the text.
+PAGE = {
+    "run_fits": bytes([0, 255]) + SCRIPTS["example"].encode(),
+    "run_past_the_bound": bytes([0, 60]) + b"key 26\ndump\ndump\ndump\ndump\n",
+    "run_bad_line_after": bytes([0, 45]) + b"dump\ndump\nkey 99\n",
+    "paste": bytes([1, 0]) + "2+3×(4–1)=".encode(),
+    "paste_nul": bytes([1, 0]) + b"2+\x003",
+    "paste_too_long": bytes([1, 0]) + b"1" * 1001,
+    "paste_bytes_past_the_bound": bytes([1, 0]) + "\u00d7".encode() * 2100,
+    "paste_emoji_and_invalid": bytes([1, 0]) + "1+\U0001F600".encode() + b"\xff\xc3",
+    "key_letter": bytes([2, 0]) + b"a\xffKeyA",
+    "key_keypad": bytes([2, 1]) + b"Enter\xffNumpadEnter",
+    "key_invalid": bytes([2, 7]) + b"\xc3\xffNumpad",
+}
+
+(ICI / "corpus" / "page").mkdir(parents=True, exist_ok=True)
+for nom, octets in PAGE.items():
+    (ICI / "corpus" / "page" / nom).write_bytes(octets)
 (ICI / "corpus" / "io").mkdir(parents=True, exist_ok=True)
 for nom, octets in IO.items():
     (ICI / "corpus" / "io" / nom).write_bytes(octets)

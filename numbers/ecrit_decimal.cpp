@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
-#include "core/calculatrice.h"
 #include "numbers/chiffres.h"
+#include "numbers/ecriture.h"
 
 namespace tabrelle {
 
@@ -53,12 +55,19 @@ Texte Groupe(std::string_view entiers, std::string_view decimales) {
   return t;
 }
 
+EcritureNombre Decimale(Texte texte, std::optional<bool> approchee = std::nullopt) {
+  EcritureNombre e;
+  e.texte = std::move(texte);
+  e.approchee = approchee;
+  return e;
+}
+
 }  // namespace
 
-Texte Calculatrice::EcritDoubleChaine(double nbrd) {
+EcritureNombre EcritDoubleChaine(double nbrd) {
   const double a = std::fabs(nbrd);
-  if (std::isnan(a) || a >= TropGrand) return u"Affichage ??";
-  if (a < TropPetit) return u"0";
+  if (std::isnan(a) || a >= TropGrand) return Decimale(u"Affichage ??");
+  if (a < TropPetit) return Decimale(u"0");
   const Texte signe = nbrd < 0 ? Texte{CharFromCode(150), u' '} : Texte();
 
   // The system's separator may be "," or "."; both read the same. The integer digits are
@@ -70,11 +79,11 @@ Texte Calculatrice::EcritDoubleChaine(double nbrd) {
   std::string huit = d.substr(0, 8);
   if (d.size() == 9 && d[8] >= '5' && Incremente(huit)) ++p.entiers;
   // Just below the limit, the 15-digit text may already round to nine integer digits.
-  if (p.entiers > 8) return u"Affichage ??";
-  if (!ModeScientifique()) Label1[2].Visible = d.size() == 9;
+  if (p.entiers > 8) return Decimale(u"Affichage ??");
   const std::size_t k = static_cast<std::size_t>(p.entiers);
   const std::string_view vue(huit);
-  return signe + Groupe(vue.substr(0, k), vue.substr(std::min(k, vue.size())));
+  return Decimale(signe + Groupe(vue.substr(0, k), vue.substr(std::min(k, vue.size()))),
+                  d.size() == 9);
 }
 
 }  // namespace tabrelle

@@ -1,9 +1,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
-#include "core/calculatrice.h"
 #include "numbers/chiffres.h"
+#include "numbers/ecriture.h"
 
 namespace tabrelle {
 
@@ -49,31 +50,43 @@ Texte Moins() {
   return Texte{CharFromCode(150), u' '};
 }
 
-}  // namespace
-
-Texte Calculatrice::EcritScientDoubleChaine(double nbrd) {
-  const Texte signe = nbrd < 0 ? Moins() : Texte();
-  const double a = std::fabs(nbrd);
-  if (HorsEchelle(a)) {
-    Erreur = true;
-    return u"Affichage ??";
-  }
-  const Chiffres g = ChiffresSignificatifs(a);
-  if (ModeScientifique()) Label1[2].Visible = g.significatifs.size() >= 9;
-  const Mantisse m = Arrondit(g.significatifs);
-  if (m.chiffres.empty()) return u"0";
-  Texte t = signe;
-  t.push_back(static_cast<char16_t>(m.chiffres[0]));
-  if (m.chiffres.size() > 1) {
-    t.push_back(u',');
-    t.append(m.chiffres.begin() + 1, m.chiffres.end());
-  }
-  return t;
+EcritureNombre Scientifique(Texte texte) {
+  EcritureNombre e;
+  e.texte = std::move(texte);
+  e.scientifique = true;
+  return e;
 }
 
-Texte Calculatrice::EcritExpDoubleChaine(double nbrd) {
+}  // namespace
+
+EcritureNombre EcritScientDoubleChaine(double nbrd) {
+  const Texte signe = nbrd < 0 ? Moins() : Texte();
   const double a = std::fabs(nbrd);
-  if (HorsEchelle(a)) return {};
+  EcritureNombre ecrit = Scientifique({});
+  if (HorsEchelle(a)) {
+    ecrit.texte = u"Affichage ??";
+    ecrit.horsEchelle = true;
+    return ecrit;
+  }
+  const Chiffres g = ChiffresSignificatifs(a);
+  ecrit.approchee = g.significatifs.size() >= 9;
+  const Mantisse m = Arrondit(g.significatifs);
+  if (m.chiffres.empty()) {
+    ecrit.texte = u"0";
+    return ecrit;
+  }
+  ecrit.texte = signe;
+  ecrit.texte.push_back(static_cast<char16_t>(m.chiffres[0]));
+  if (m.chiffres.size() > 1) {
+    ecrit.texte.push_back(u',');
+    ecrit.texte.append(m.chiffres.begin() + 1, m.chiffres.end());
+  }
+  return ecrit;
+}
+
+EcritureNombre EcritExpDoubleChaine(double nbrd) {
+  const double a = std::fabs(nbrd);
+  if (HorsEchelle(a)) return Scientifique({});
   // The power of ten is that of the digits as written, not of the double: 0.9999999999999999
   // is written 1 and so has the exponent 0. Zero has the exponent 0.
   const Chiffres g = ChiffresSignificatifs(a);
@@ -81,18 +94,13 @@ Texte Calculatrice::EcritExpDoubleChaine(double nbrd) {
   const std::string chiffres = std::to_string(std::abs(e));
   Texte t = e < 0 ? Moins() : Texte();
   t.append(chiffres.begin(), chiffres.end());
-  if (ModeScientifique()) {
-    LblEcran[2].Visible = e != 0;
-    LblEcran[3].Visible = e != 0;
-  }
-  return t;
+  EcritureNombre ecrit = Scientifique(std::move(t));
+  ecrit.puissance = e != 0;
+  return ecrit;
 }
 
-// The order sets the approximation sign from the writer of the mode in force.
-void Calculatrice::ActualiseValeursaffichées() {
-  ChaineDecimale = EcritDoubleChaine(Valeur);
-  ChaineMantisse = EcritScientDoubleChaine(Valeur);
-  ChaineExposant = EcritExpDoubleChaine(Valeur);
+ValeursAffichees ActualiseValeursaffichées(double valeur) {
+  return {EcritDoubleChaine(valeur), EcritScientDoubleChaine(valeur), EcritExpDoubleChaine(valeur)};
 }
 
 }  // namespace tabrelle

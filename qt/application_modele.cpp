@@ -1,18 +1,16 @@
 // Copies the logic's model of the controls onto the widgets, control by control, touching
 // only what changed since the last copy.
-#include <QClipboard>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 
-#include "ui/layout.h"
-#include "ui/parole.h"
 #include "qt/accessibilite.h"
-#include "qt/annonceur.h"
 #include "qt/fenetre.h"
 #include "qt/panneau_qt.h"
 #include "qt/touche_qt.h"
 #include "qt/unites.h"
+#include "ui/infobulles.h"
+#include "ui/layout.h"
+#include "ui/parole.h"
 
 namespace tabrelle::fenetreqt {
 
@@ -48,7 +46,7 @@ void AppliqueEtiquette(QLabel& l, const Etiquette& e, const Etiquette* avant, QP
 }  // namespace
 
 void FenetreTabrelle::Applique() {
-  const Calculatrice& c = calcul_;
+  const Calculatrice& c = Calcul();
   const Controles* avant = applique_ ? &*applique_ : nullptr;
 
   if (!avant || avant->Form1.Left != c.Form1.Left || avant->Form1.Top != c.Form1.Top)
@@ -64,28 +62,24 @@ void FenetreTabrelle::Applique() {
   AppliqueTouches(avant);
   if (c.Focus == u"PictFocus" && focusWidget() != pictFocus_)
     pictFocus_->setFocus(Qt::OtherFocusReason);
-  AppliquePressePapiers(avant);
 
   const QString valeur = ValeurAffichee();
   if (!avant || avant->ValeurAffichee != valeur)
     accessibilite::AnnonceResultat(panneaux_[0], valeur);
-  AppliqueParole();
-
-  AppliqueConfort(avant);
   applique_ = Controles{c.Form1,
                         c.LblEcran,
                         c.Label1,
                         c.LblAutorise,
                         c.Aide,
                         c.Touche,
-                        {c.Picture1[0].Visible, c.Picture1[1].Visible},
+                        {c.PanneauResultat().Visible, c.PanneauSequence().Visible},
                         c.Frame1,
-                        c.Clipboard.Ecritures,
-                        valeur};
+                        valeur,
+                        c.ModeScientifique()};
 }
 
 void FenetreTabrelle::AppliqueEtiquettes(const Controles* avant) {
-  const Calculatrice& c = calcul_;
+  const Calculatrice& c = Calcul();
   for (std::size_t i = 0; i < lblEcran_.size(); ++i)
     AppliqueEtiquette(*lblEcran_[i], c.LblEcran[i], avant ? &avant->LblEcran[i] : nullptr,
                       OrigineResultat);
@@ -95,11 +89,15 @@ void FenetreTabrelle::AppliqueEtiquettes(const Controles* avant) {
   AppliqueEtiquette(*lblAutorise_, c.LblAutorise, avant ? &avant->LblAutorise : nullptr,
                     OrigineSequence);
   AppliqueEtiquette(*aide_, c.Aide, avant ? &avant->Aide : nullptr, QPointF());
+  // The mode label's tooltip follows the writing its caption names; set again only then, as
+  // every setting sends the label an event.
+  if (!avant || avant->ModeScientifique != c.ModeScientifique())
+    label1_[0]->setToolTip(TexteQt(InfobulleMode(c.ModeScientifique())));
 }
 
 void FenetreTabrelle::AppliqueTouches(const Controles* avant) {
   for (int i = 0; i < NombreTouches; ++i) {
-    const Bouton& b = calcul_.Touche[i];
+    const Bouton& b = Calcul().Touche[i];
     const Bouton* a = avant ? &avant->Touche[i] : nullptr;
     ToucheQt& t = *touches_[i];
     if (!a || a->Caption != b.Caption) t.setText(TexteQt(b.Caption));
@@ -110,28 +108,9 @@ void FenetreTabrelle::AppliqueTouches(const Controles* avant) {
   }
 }
 
-void FenetreTabrelle::AppliquePressePapiers(const Controles* avant) {
-  const PressePapiers& pp = calcul_.Clipboard;
-  // Every write goes out, even one that repeats the text already there.
-  if (pp.Ecritures == (avant ? avant->EcrituresPressePapiers : 0u)) return;
-  QClipboard* systeme = QGuiApplication::clipboard();
-  if (pp.Contenu && !pp.Contenu->empty())
-    systeme->setText(TexteQt(*pp.Contenu), QClipboard::Clipboard);
-  else
-    systeme->clear(QClipboard::Clipboard);
-}
-
-void FenetreTabrelle::AppliqueParole() {
-  parole::Releve apres = parole::Observe(calcul_);
-  if (entendu_)
-    for (const Texte& t : parole::Annonces(*entendu_, apres, calcul_))
-      annonceur_->Annonce(TexteQt(t));
-  entendu_ = std::move(apres);
-}
-
 // What the result panel shows, as one line for a screen reader.
 QString FenetreTabrelle::ValeurAffichee() const {
-  return TexteQt(parole::ResultatEcrit(calcul_));
+  return TexteQt(parole::ResultatEcrit(Calcul()));
 }
 
 }  // namespace tabrelle::fenetreqt

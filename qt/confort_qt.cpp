@@ -1,6 +1,5 @@
-// Around the calculator: the hint beside the window, the tooltips, the zoom, paste and the
-// spreadsheet copy, the history window and always on top. The rules and the words are the
-// logic's; this file only shows them.
+// Around the calculator: the hint beside the window, the tooltips, the zoom, the clipboard, the
+// history window and always on top. The session decides each; this file only shows them.
 #include <QApplication>
 #include <QClipboard>
 #include <QFrame>
@@ -11,18 +10,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/collage.h"
-#include "ui/confort.h"
-#include "ui/copie_tableur.h"
-#include "ui/indices.h"
-#include "ui/infobulles.h"
-#include "ui/layout.h"
 #include "qt/annonceur.h"
 #include "qt/fenetre.h"
 #include "qt/historique_qt.h"
 #include "qt/panneau_qt.h"
 #include "qt/touche_qt.h"
 #include "qt/unites.h"
+#include "ui/infobulles.h"
+#include "ui/layout.h"
 
 namespace tabrelle::fenetreqt {
 
@@ -55,7 +50,9 @@ void FenetreTabrelle::ConstruitConfort() {
   panneaux_[1]->setToolTip(TexteQt(InfobulleCalcul()));
   label1_[1]->setToolTip(TexteQt(InfobulleMemoire()));
 
-  historiqueVue_ = new FenetreHistorique(this);
+  historiqueVue_ = new FenetreHistorique(
+      this, [this](int ligne) { Envoie(CopieEntree{static_cast<std::size_t>(ligne)}); },
+      [this] { Envoie(FermeHistorique{}); });
   setAccessibleDescription(TexteQt(DescriptionRaccourcisConfort()));
 
   QSettings reglages;
@@ -63,27 +60,39 @@ void FenetreTabrelle::ConstruitConfort() {
   if (reglages.value(ClePremierPlan, false).toBool()) GardeAuPremierPlan(true);
 }
 
-void FenetreTabrelle::AppliqueConfort(const Controles* avant) {
-  const Calculatrice& c = calcul_;
-  // The mode label's tooltip follows the writing its caption names; set again only then, as
-  // every setting sends the label an event.
-  if (!avant || avant->Label1[0].Caption != c.Label1[0].Caption)
-    label1_[0]->setToolTip(TexteQt(InfobulleMode(c.ModeScientifique())));
-
-  if (historique_.Observe(c)) historiqueVue_->Montre(historique_);
-
-  const std::optional<Texte> indice = suiviIndice_.Apres(c);
-  if (!indice) return;
-  if (indice->empty()) {
+void FenetreTabrelle::MontreIndice(const Texte& indice) {
+  if (indice.empty()) {
     indice_->hide();
     return;
   }
-  const QString texte = TexteQt(*indice);
+  const QString texte = TexteQt(indice);
   indice_->setText(texte);
   indice_->setAccessibleName(texte);
   PlaceIndice();
   indice_->show();
-  annonceur_->Annonce(texte);
+}
+
+void FenetreTabrelle::PressePapiers(const Texte& texte) {
+  QClipboard* systeme = QGuiApplication::clipboard();
+  if (texte.empty())
+    systeme->clear(QClipboard::Clipboard);
+  else
+    systeme->setText(TexteQt(texte), QClipboard::Clipboard);
+}
+
+void FenetreTabrelle::Colle() {
+  const QMimeData* donnees = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+  if (donnees != nullptr && donnees->hasText())
+    Envoie(CollageTexte{donnees->text().toStdU16String()});
+}
+
+void FenetreTabrelle::MontreHistorique(bool oui) {
+  if (!oui) {
+    historiqueVue_->hide();
+    return;
+  }
+  historiqueVue_->move(ACote(historiqueVue_->width(), 8, 0));
+  historiqueVue_->show();
 }
 
 // On the left while the screen has room there, as the window starts near its right edge.
@@ -101,18 +110,18 @@ void FenetreTabrelle::PlaceIndice() {
 
 QPoint FenetreTabrelle::PlaceFenetre() const {
   // The logic places the window at zoom 1; a larger window keeps its right edge there.
-  const auto& f = calcul_.Form1;
+  const auto& f = Calcul().Form1;
   const int droite = static_cast<int>(std::lround((f.Left + f.ScaleWidth) / d::TwipsParPixel));
   const int x = std::max(0, droite - Pixels(f.ScaleWidth));
   return origineEcran_ + QPoint(x, static_cast<int>(std::lround(f.Top / d::TwipsParPixel)));
 }
 
-double FenetreTabrelle::ZoomMaximal() const {
-  return confort::ZoomMaximal(calcul_.Form1, calcul_.Screen);
+void FenetreTabrelle::Zoome(double z, bool retenir) {
+  const Rendu r = session_.Traite(ChoixZoom{z});
+  if (r.zoom) AppliqueZoom(*r.zoom, retenir);
 }
 
-void FenetreTabrelle::Zoome(double z, bool retenir) {
-  z = std::min(confort::ZoomPermis(z), ZoomMaximal());
+void FenetreTabrelle::AppliqueZoom(double z, bool retenir) {
   if (retenir) QSettings().setValue(CleZoom, z);
   if (z == Zoom() && applique_) return;
   DefinitZoom(z);
@@ -139,7 +148,7 @@ void FenetreTabrelle::Redimensionne() {
     touches_[i]->setFont(PoliceEcran(PoliceDe(d::Touches[i].Police), *touches_[i]));
     touches_[i]->update();
   }
-  setFixedSize(PlacePixels(0, 0, calcul_.Form1.ScaleWidth, calcul_.Form1.ScaleHeight).size());
+  setFixedSize(PlacePixels(0, 0, Calcul().Form1.ScaleWidth, Calcul().Form1.ScaleHeight).size());
   // Everything the model places is placed again.
   if (applique_) {
     applique_.reset();
@@ -148,55 +157,25 @@ void FenetreTabrelle::Redimensionne() {
 }
 
 void FenetreTabrelle::GardeAuPremierPlan(bool oui) {
+  Dessine(session_.Traite(ChoixPremierPlan{oui}));
+}
+
+void FenetreTabrelle::AppliquePremierPlan(bool oui) {
   QSettings().setValue(ClePremierPlan, oui);
   if (oui == AuPremierPlan()) return;
   const bool visible = isVisible();
   setWindowFlag(Qt::WindowStaysOnTopHint, oui);
-  // Changing the flags hides a window.
-  if (visible) show();
+  // Changing the flags hides a window. Shown again, it has lost the keyboard, which the
+  // shortcut came from; Qt does not always count it active afterwards, so it is asked for
+  // whatever Qt believes.
+  if (visible) {
+    show();
+    activateWindow();
+  }
 }
 
 bool FenetreTabrelle::AuPremierPlan() const {
   return windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-}
-
-bool FenetreTabrelle::Confort(const clavierqt::CodeTouche& code) {
-  const auto action = confort::RaccourciConfort(code.KeyCode, code.Shift);
-  if (!action) return false;
-  using confort::Action;
-  switch (*action) {
-    case Action::Agrandir:
-    case Action::Reduire:
-    case Action::TailleNormale:
-      Zoome(confort::ZoomSuivant(Zoom(), *action, ZoomMaximal()));
-      break;
-    case Action::Coller: {
-      const QMimeData* donnees = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
-      if (donnees == nullptr || !donnees->hasText()) break;
-      const ResultatCollage r = Colle(calcul_, donnees->text().toStdU16String());
-      suiviIndice_.NoteCollage(IndiceCollage(r, calcul_), calcul_);
-      Applique();
-      break;
-    }
-    case Action::CopieTableur:
-      QGuiApplication::clipboard()->setText(TexteQt(TexteTableur(calcul_)), QClipboard::Clipboard);
-      break;
-    case Action::Historique:
-      if (historiqueVue_->isVisible()) {
-        historiqueVue_->hide();
-      } else {
-        historiqueVue_->move(ACote(historiqueVue_->width(), 8, 0));
-        historiqueVue_->show();
-      }
-      break;
-    case Action::PremierPlan:
-      GardeAuPremierPlan(!AuPremierPlan());
-      // The window shown again has lost the keyboard, which the shortcut came from; Qt does not
-      // always count it active afterwards, so it is asked for whatever Qt believes.
-      activateWindow();
-      break;
-  }
-  return true;
 }
 
 }  // namespace tabrelle::fenetreqt

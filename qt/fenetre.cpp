@@ -9,14 +9,14 @@
 #include <QScreen>
 
 #include "platform/qt/touches_qt.h"
-#include "ui/evenement.h"
-#include "ui/layout.h"
 #include "qt/accessibilite.h"
 #include "qt/annonceur.h"
+#include "qt/historique_qt.h"
 #include "qt/icones.h"
 #include "qt/panneau_qt.h"
 #include "qt/touche_qt.h"
 #include "qt/unites.h"
+#include "ui/layout.h"
 
 namespace tabrelle::fenetreqt {
 
@@ -63,7 +63,7 @@ void NommeApplication() {
 }
 
 FenetreTabrelle::FenetreTabrelle(std::optional<EcranSysteme> ecran, QWidget* parent)
-    : QWidget(parent, DrapeauxFenetre), calcul_(mesure_, ecran.value_or(EcranPrincipal())) {
+    : QWidget(parent, DrapeauxFenetre), session_(mesure_, ecran.value_or(EcranPrincipal())) {
   if (const QScreen* principal = QGuiApplication::primaryScreen())
     origineEcran_ = principal->geometry().topLeft();
   setObjectName(QStringLiteral("Form1"));
@@ -72,13 +72,13 @@ FenetreTabrelle::FenetreTabrelle(std::optional<EcranSysteme> ecran, QWidget* par
   setPalette(QPalette(CouleurQt(d::FondFenetre)));
   setAutoFillBackground(true);
 
-  calcul_.Form_Load();
   Construit();
   ConstruitConfort();
-  setFixedSize(PlacePixels(0, 0, calcul_.Form1.ScaleWidth, calcul_.Form1.ScaleHeight).size());
+  const Calculatrice& c = Calcul();
+  setFixedSize(PlacePixels(0, 0, c.Form1.ScaleWidth, c.Form1.ScaleHeight).size());
   Applique();
-  // Keyboard preview: every key release of the window reaches the logic, whatever widget
-  // holds the focus.
+  // Keyboard preview: every key of the window reaches the session, whatever widget holds the
+  // focus.
   qApp->installEventFilter(this);
 }
 
@@ -158,33 +158,15 @@ bool FenetreTabrelle::eventFilter(QObject* objet, QEvent* evenement) {
     case QEvent::KeyRelease: {
       if (!objet->isWidgetType() || static_cast<QWidget*>(objet)->window() != this) return false;
       const auto& touche = static_cast<const QKeyEvent&>(*evenement);
-      // A held key repeats its presses (main.cpp asks X for no releases between them), or
-      // where it cannot, presses and releases that Qt marks: it acts once, when let go.
-      if (touche.isAutoRepeat()) return true;
-      const quint32 cle = touche.nativeScanCode() != 0 ? touche.nativeScanCode()
-                                                       : static_cast<quint32>(touche.key());
-      const auto code = clavierqt::Traduit(touche);
-      // The window's own shortcuts act on the press, and their release is theirs too.
-      if (evenement->type() == QEvent::KeyRelease && confortEnfoncees_.erase(cle) > 0) return true;
-      if (evenement->type() == QEvent::KeyPress && code && Confort(*code)) {
-        confortEnfoncees_.insert(cle);
-        return true;
-      }
-      if (evenement->type() == QEvent::KeyPress) {
-        if (code) enfoncees_[cle] = *code;
-        return true;
-      }
-      // A release without its press (the press went to another window) acts as it is.
-      std::optional<clavierqt::CodeTouche> appuyee = code;
-      if (const auto p = enfoncees_.find(cle); p != enfoncees_.end()) {
-        appuyee = p->second;
-        enfoncees_.erase(p);
-      }
-      if (appuyee) {
-        Envoie(Relache(*appuyee));
-        if (parole::DemandeLectureCalcul(appuyee->KeyCode, appuyee->Shift))
-          annonceur_->Annonce(TexteQt(parole::Calcul(calcul_)));
-      }
+      // The scan code pairs a release with its press; a held key's repeats are marked (main.cpp
+      // asks X for no releases between them).
+      std::string cle =
+          std::to_string(touche.nativeScanCode() != 0 ? touche.nativeScanCode()
+                                                      : static_cast<quint32>(touche.key()));
+      if (evenement->type() == QEvent::KeyPress)
+        Envoie(AppuiTouche{std::move(cle), clavierqt::Traduit(touche), touche.isAutoRepeat()});
+      else
+        Envoie(LacherTouche{std::move(cle), clavierqt::Traduit(touche), touche.isAutoRepeat()});
       return true;  // handled once, not again by the widgets it would propagate to
     }
     case QEvent::MouseButtonPress:
@@ -230,9 +212,21 @@ bool FenetreTabrelle::Clic(QObject* objet, bool declenche) {
   return trouve;
 }
 
-void FenetreTabrelle::Envoie(const Evenement& evenement) {
-  Traite(calcul_, evenement);
-  Applique();
+void FenetreTabrelle::Envoie(const ActionSession& action) {
+  Dessine(session_.Traite(action));
+}
+
+void FenetreTabrelle::Dessine(const Rendu& r) {
+  if (r.calcul) Applique();
+  for (const Texte& t : r.annonces)
+    annonceur_->Annonce(TexteQt(t));
+  if (r.indice) MontreIndice(*r.indice);
+  if (r.pressePapiers) PressePapiers(*r.pressePapiers);
+  if (r.historique) historiqueVue_->Montre(session_.Calculs());
+  if (r.historiqueVisible) MontreHistorique(*r.historiqueVisible);
+  if (r.zoom) AppliqueZoom(*r.zoom, true);
+  if (r.premierPlan) AppliquePremierPlan(*r.premierPlan);
+  if (r.collage) Colle();
 }
 
 }  // namespace tabrelle::fenetreqt

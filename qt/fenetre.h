@@ -1,22 +1,17 @@
 // The calculator's window: builds its widgets from the layout table, hands every click and key
-// release to the logic, and copies the logic's model of the controls onto the widgets.
+// to the session, and draws what the session returns: the model of the controls, what is
+// said, the hint, the clipboard, the history, the zoom and always on top.
 #pragma once
 
 #include <QString>
 #include <QWidget>
 
 #include <array>
-#include <map>
 #include <optional>
-#include <set>
 
 #include "core/calculatrice.h"
 #include "platform/qt/qt_mesure.h"
-#include "platform/qt/touches_qt.h"
-#include "ui/evenement.h"
-#include "ui/historique.h"
-#include "ui/indices.h"
-#include "ui/parole.h"
+#include "session/session.h"
 
 class QFrame;
 class QLabel;
@@ -39,16 +34,14 @@ class FenetreTabrelle final : public QWidget {
                            QWidget* parent = nullptr);
   ~FenetreTabrelle() override;
 
-  const Calculatrice& Calcul() const { return calcul_; }
+  const Calculatrice& Calcul() const { return session_.Calcul(); }
 
   // Around the calculator (confort_qt.cpp): the zoom, remembered in the user's settings unless
   // `retenir` is false; it never goes past the largest step that fits the screen.
   void Zoome(double z, bool retenir = true);
-  double ZoomMaximal() const;
+  double ZoomMaximal() const { return session_.ZoomMaximal(); }
   void GardeAuPremierPlan(bool oui);
   bool AuPremierPlan() const;
-  // The window's own shortcut for a key, if it is one; taken before the keyboard table.
-  bool Confort(const clavierqt::CodeTouche& code);
   FenetreHistorique* Historique() const { return historiqueVue_; }
   QLabel* Indice() const { return indice_; }
 
@@ -57,8 +50,8 @@ class FenetreTabrelle final : public QWidget {
 
  private:
   // The controls as they were last copied onto the widgets: the part of EtatControles the
-  // widgets show, less the panels' drawings (each panel keeps its own) and the clipboard's
-  // text (its count of writes is enough), which would cost a copy at every key.
+  // widgets show, less the panels' drawings (each panel keeps its own), which would cost a copy
+  // at every key.
   struct Controles {
     decltype(EtatControles::Form1) Form1;
     decltype(EtatControles::LblEcran) LblEcran;
@@ -68,8 +61,8 @@ class FenetreTabrelle final : public QWidget {
     decltype(EtatControles::Touche) Touche;
     std::array<bool, std::tuple_size_v<decltype(EtatControles::Picture1)>> PanneauVisible;
     decltype(EtatControles::Frame1) Frame1;
-    unsigned EcrituresPressePapiers = 0;
     QString ValeurAffichee;
+    bool ModeScientifique;
   };
 
   void Construit();
@@ -77,33 +70,32 @@ class FenetreTabrelle final : public QWidget {
   void ConstruitTouches();
   // Whether `objet` is a clickable control; runs its click when `declenche`.
   bool Clic(QObject* objet, bool declenche);
-  // Hands the event to the logic, then copies the controls onto the widgets.
-  void Envoie(const Evenement& evenement);
+  // Hands the action to the session, then draws what it returns.
+  void Envoie(const ActionSession& action);
+  void Dessine(const Rendu& rendu);
+  // Copies the calculator's controls onto the widgets.
   void Applique();
   void AppliqueEtiquettes(const Controles* avant);
   void AppliqueTouches(const Controles* avant);
-  void AppliquePressePapiers(const Controles* avant);
-  // Says what changed since the last copy, through the screen reader.
-  void AppliqueParole();
   QString ValeurAffichee() const;
   void ConstruitConfort();
-  // The hint beside the window, the tooltips and the history, after every event.
-  void AppliqueConfort(const Controles* avant);
+  // Around the calculator (confort_qt.cpp), as the session asks.
+  void MontreIndice(const Texte& indice);
   void PlaceIndice();
+  void PressePapiers(const Texte& texte);
+  void Colle();
+  void MontreHistorique(bool oui);
+  void AppliqueZoom(double z, bool retenir);
+  void AppliquePremierPlan(bool oui);
   // Where a frame `largeur` wide goes beside the window, `ecart` away, `y` below its top.
   QPoint ACote(int largeur, int ecart, int y) const;
   void Redimensionne();
   QPoint PlaceFenetre() const;
 
-  // What each key held down was pressed as. A key acts when it is released, as what it typed
-  // when pressed: letting go of Shift or Ctrl first does not change it.
-  std::map<quint32, clavierqt::CodeTouche> enfoncees_;
-
   MesureQt mesure_;
-  Calculatrice calcul_;
+  Session session_;
   QPoint origineEcran_;
   std::optional<Controles> applique_;
-  std::optional<parole::Releve> entendu_;  // what the screen reader was last told of
 
   std::array<PanneauQt*, 2> panneaux_{};
   QFrame* cadre_ = nullptr;
@@ -116,10 +108,7 @@ class FenetreTabrelle final : public QWidget {
   Annonceur* annonceur_ = nullptr;  // what the screen reader speaks
   bool doubleClic_ = false;
 
-  std::set<quint32> confortEnfoncees_;  // keys whose release belongs to a window shortcut
-  QLabel* indice_ = nullptr;            // the hint, a frame beside the window
-  SuiviIndice suiviIndice_;
-  tabrelle::Historique historique_;
+  QLabel* indice_ = nullptr;  // the hint, a frame beside the window
   FenetreHistorique* historiqueVue_ = nullptr;
 };
 

@@ -1,13 +1,13 @@
 #include "qt/historique_qt.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
-#include "ui/layout.h"
+#include <utility>
+
 #include "qt/unites.h"
+#include "ui/layout.h"
 
 namespace tabrelle::fenetreqt {
 
@@ -30,7 +30,7 @@ class DessinEntree final : public QStyledItemDelegate {
     o.text.clear();
     o.widget->style()->drawControl(QStyle::CE_ItemViewItem, &o, p, o.widget);
     const QFont calcul = PoliceEcran(PoliceDe(d::PoliceSequence), *o.widget);
-    const QFont resultat = PoliceEcran(PoliceDe(d::LblEcran[0].Police), *o.widget);
+    const QFont resultat = PoliceEcran(PoliceDe(d::EcranDecimal.Police), *o.widget);
     const QRect r = option.rect.adjusted(6, 0, -6, 0);
     p->save();
     p->setPen(option.palette.color(option.state & QStyle::State_Selected ? QPalette::HighlightedText
@@ -46,7 +46,7 @@ class DessinEntree final : public QStyledItemDelegate {
   }
 
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    const QFont resultat = PoliceEcran(PoliceDe(d::LblEcran[0].Police), *option.widget);
+    const QFont resultat = PoliceEcran(PoliceDe(d::EcranDecimal.Police), *option.widget);
     QSize s = QStyledItemDelegate::sizeHint(option, index);
     s.setHeight(std::max(s.height(), QFontMetrics(resultat).height() + 6));
     return s;
@@ -55,7 +55,9 @@ class DessinEntree final : public QStyledItemDelegate {
 
 }  // namespace
 
-FenetreHistorique::FenetreHistorique(QWidget* parent) : QListWidget(parent) {
+FenetreHistorique::FenetreHistorique(QWidget* parent, std::function<void(int)> choisie,
+                                     std::function<void()> fermee)
+    : QListWidget(parent), choisie_(std::move(choisie)), fermee_(std::move(fermee)) {
   setWindowFlags(Qt::Tool);
   setObjectName(QStringLiteral("Historique"));
   setWindowTitle(QStringLiteral("Historique — Tabrelle"));
@@ -66,7 +68,7 @@ FenetreHistorique::FenetreHistorique(QWidget* parent) : QListWidget(parent) {
   setItemDelegate(new DessinEntree(this));
   resize(320, 300);
   connect(this, &QListWidget::itemClicked, this,
-          [](QListWidgetItem* item) { QGuiApplication::clipboard()->setText(item->text()); });
+          [this](QListWidgetItem* item) { choisie_(row(item)); });
 }
 
 void FenetreHistorique::Montre(const tabrelle::Historique& h) {
@@ -78,17 +80,17 @@ void FenetreHistorique::Montre(const tabrelle::Historique& h) {
   }
 }
 
-void FenetreHistorique::CopieSelection() const {
-  if (const QListWidgetItem* item = currentItem())
-    QGuiApplication::clipboard()->setText(item->text());
-}
-
 void FenetreHistorique::keyPressEvent(QKeyEvent* e) {
   if (e->matches(QKeySequence::Copy)) {
-    CopieSelection();
+    if (currentRow() >= 0) choisie_(currentRow());
     return;
   }
   QListWidget::keyPressEvent(e);
+}
+
+void FenetreHistorique::closeEvent(QCloseEvent* e) {
+  fermee_();
+  QListWidget::closeEvent(e);
 }
 
 }  // namespace tabrelle::fenetreqt

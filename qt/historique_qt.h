@@ -1,8 +1,10 @@
 // The history window: the session's finished calculations, newest first, in the display's
-// fonts. A click copies an entry's line; Ctrl+C copies the selected one.
+// fonts. A click on an entry, or Ctrl+C on the selected one, chooses it; the session copies it.
 #pragma once
 
 #include <QListWidget>
+
+#include <functional>
 
 #include "ui/historique.h"
 
@@ -10,13 +12,19 @@ namespace tabrelle::fenetreqt {
 
 class FenetreHistorique final : public QListWidget {
  public:
-  explicit FenetreHistorique(QWidget* parent = nullptr);
+  // `choisie` gets the row of an entry chosen, 0 the newest; `fermee` is called when the
+  // desktop closes the window.
+  FenetreHistorique(QWidget* parent, std::function<void(int)> choisie,
+                    std::function<void()> fermee);
   void Montre(const tabrelle::Historique& h);
-  // The line of the selected entry to the clipboard.
-  void CopieSelection() const;
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  std::function<void(int)> choisie_;
+  std::function<void()> fermee_;
 };
 
 }  // namespace tabrelle::fenetreqt

@@ -11,8 +11,9 @@ namespace tabrelle {
 
 namespace {
 
+// The runner's blanks: vertical tab and form feed are not among them.
 bool EstBlanc(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+  return c == ' ' || c == '\t' || c == '\r';
 }
 
 std::string_view SansBlancs(std::string_view s) {
@@ -94,22 +95,46 @@ bool Imprimable(std::string_view c) {
 
 struct Forme {
   std::string_view nom;
-  int arguments;
+  int arguments;  // -1: the rest of the line, as it is
   int max1, max2;
-  // The event of the command's arguments; none for dump.
-  Evenement (*evenement)(int a, int b);
+  // The action of the command's arguments; none for a command that prints.
+  ActionSession (*action)(int a, int b, std::string_view reste);
+  Commande::Sortie sortie = Commande::Sortie::Rien;
 };
 
+// The keys of a script are named by their code: a release finds the press of the same code.
+AppuiTouche Appui(int code, int shift) {
+  return {std::to_string(code), CodeTouche{code, shift}};
+}
+LacherTouche Lacher(int code, int shift) {
+  return {std::to_string(code), CodeTouche{code, shift}};
+}
+
 constexpr Forme Formes[] = {
-    {"key", 1, NombreTouches - 1, 0, [](int a, int) -> Evenement { return ClicTouche{a}; }},
+    {"key", 1, NombreTouches - 1, 0,
+     [](int a, int, std::string_view) -> ActionSession { return Evenement(ClicTouche{a}); }},
     {"keyup", 2, 65535, 7,
-     [](int a, int b) -> Evenement {
-       return RelacheClavier{a, b};
+     [](int a, int b, std::string_view) -> ActionSession {
+       return Evenement(RelacheClavier{a, b});
      }},
-    {"label", 1, 2, 0, [](int a, int) -> Evenement { return ClicLabel1{a}; }},
-    {"picture", 1, 1, 0, [](int a, int) -> Evenement { return ClicPicture1{a}; }},
-    {"aide", 0, 0, 0, [](int, int) -> Evenement { return ClicAide{}; }},
-    {"dump", 0, 0, 0, nullptr},
+    {"label", 1, 2, 0,
+     [](int a, int, std::string_view) -> ActionSession { return Evenement(ClicLabel1{a}); }},
+    {"picture", 1, 1, 0,
+     [](int a, int, std::string_view) -> ActionSession { return Evenement(ClicPicture1{a}); }},
+    {"aide", 0, 0, 0,
+     [](int, int, std::string_view) -> ActionSession { return Evenement(ClicAide{}); }},
+    {"dump", 0, 0, 0, nullptr, Commande::Sortie::Dump},
+    {"press", 2, 65535, 7,
+     [](int a, int b, std::string_view) -> ActionSession { return Appui(a, b); }},
+    {"release", 2, 65535, 7,
+     [](int a, int b, std::string_view) -> ActionSession { return Lacher(a, b); }},
+    {"paste", -1, 0, 0,
+     [](int, int, std::string_view reste) -> ActionSession {
+       Texte texte;
+       DepuisUtf8(reste, texte);  // the line was checked whole
+       return CollageTexte{std::move(texte)};
+     }},
+    {"session", 0, 0, 0, nullptr, Commande::Sortie::Session},
 };
 
 }  // namespace
@@ -126,6 +151,12 @@ bool AnalyseLigne(std::string_view ligne, Commande& commande, std::string& raiso
   const auto mots = Mots(ligne);
   for (const Forme& f : Formes) {
     if (mots.front() != f.nom) continue;
+    if (f.arguments < 0) {
+      // The rest of the line after one blank, its outer blanks already gone.
+      const std::string_view reste = ligne.substr(std::min(ligne.size(), f.nom.size() + 1));
+      commande.action = f.action(0, 0, reste);
+      return true;
+    }
     if (static_cast<int>(mots.size()) - 1 != f.arguments) {
       raison = std::string(f.nom) + " takes " + std::to_string(f.arguments) + " argument" +
                (f.arguments == 1 ? "" : "s");
@@ -134,28 +165,39 @@ bool AnalyseLigne(std::string_view ligne, Commande& commande, std::string& raiso
     int a = 0, b = 0;
     if (f.arguments >= 1 && !LitEntier(mots[1], 0, f.max1, a, raison, "argument")) return false;
     if (f.arguments >= 2 && !LitEntier(mots[2], 0, f.max2, b, raison, "modifiers")) return false;
-    if (f.evenement)
-      commande.evenement = f.evenement(a, b);
-    else
-      commande.dump = true;
+    if (f.action) commande.action = f.action(a, b, {});
+    commande.sortie = f.sortie;
     return true;
   }
   raison = "unknown command";
   return false;
 }
 
-void ExecuteCommande(Calculatrice& calc, const Commande& commande, std::string& dump) {
-  if (commande.evenement) Traite(calc, *commande.evenement);
-  if (commande.dump) {
-    dump = EtatJson(calc);
-    dump += '\n';
+void ExecuteCommande(SeanceScript& seance, const Commande& commande, std::string& sortie) {
+  if (commande.action) {
+    Rendu rendu = seance.session.Traite(*commande.action);
+    // Ctrl+V pastes what the session last copied: a script has no other clipboard.
+    if (rendu.collage && seance.session.PressePapiers())
+      rendu = seance.session.Traite(CollageTexte{*seance.session.PressePapiers()});
+    seance.annonces = std::move(rendu.annonces);
   }
+  switch (commande.sortie) {
+    case Commande::Sortie::Rien:
+      return;
+    case Commande::Sortie::Dump:
+      sortie = EtatJson(seance.session.Calcul());
+      break;
+    case Commande::Sortie::Session:
+      sortie = SessionJson(seance.session, seance.annonces);
+      break;
+  }
+  sortie += '\n';
 }
 
-void ExecuteCommande(Calculatrice& calc, const Commande& commande, std::ostream& dump) {
+void ExecuteCommande(SeanceScript& seance, const Commande& commande, std::ostream& sortie) {
   std::string ligne;
-  ExecuteCommande(calc, commande, ligne);
-  dump << ligne;
+  ExecuteCommande(seance, commande, ligne);
+  sortie << ligne;
 }
 
 std::string CiteLigne(std::string_view ligne) {
@@ -190,7 +232,7 @@ std::string CiteLigne(std::string_view ligne) {
   return cite;
 }
 
-int ExecuteScript(Calculatrice& calc, Source& entree, Destination& sortie, Destination& erreurs) {
+int ExecuteScript(SeanceScript& seance, Source& entree, Destination& sortie, Destination& erreurs) {
   LecteurLignes lecteur(entree);
   std::string ligne, dump;
   for (long numero = 1;; ++numero) {
@@ -209,19 +251,21 @@ int ExecuteScript(Calculatrice& calc, Source& entree, Destination& sortie, Desti
       return 2;
     }
     dump.clear();
-    ExecuteCommande(calc, commande, dump);
+    ExecuteCommande(seance, commande, dump);
     if (!dump.empty() && !sortie.Ecrit(dump)) {
-      erreurs.Ecrit("line " + std::to_string(numero) + ": cannot write the output\n");
+      const std::string_view pourquoi = sortie.Pourquoi();
+      erreurs.Ecrit("line " + std::to_string(numero) + ": cannot write the output" +
+                    (pourquoi.empty() ? "" : ": " + std::string(pourquoi)) + "\n");
       return 2;
     }
   }
 }
 
-int ExecuteScript(Calculatrice& calc, std::istream& entree, std::ostream& sortie,
+int ExecuteScript(SeanceScript& seance, std::istream& entree, std::ostream& sortie,
                   std::ostream& erreurs) {
   SourceFlux source(entree);
   DestinationFlux destination(sortie), messages(erreurs);
-  return ExecuteScript(calc, source, destination, messages);
+  return ExecuteScript(seance, source, destination, messages);
 }
 
 }  // namespace tabrelle

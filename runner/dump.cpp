@@ -233,7 +233,7 @@ std::string EtatJson(const Calculatrice& c) {
     j.Cle("Clipboard").Nul();
 
   j.Cle("Drawing").DebutTableau();
-  for (const Impression& d : c.Picture1[1].Dessin) {
+  for (const Impression& d : c.PanneauSequence().Dessin) {
     j.Element();
     j.Debut();
     j.Cle("Text").Valeur(d.Text);
@@ -247,6 +247,36 @@ std::string EtatJson(const Calculatrice& c) {
     j.Fin();
   }
   j.FinTableau();
+  j.Fin();
+  return std::move(j).Resultat();
+}
+
+std::string SessionJson(const Session& s, const std::vector<Texte>& annonces) {
+  Json j;
+  j.Debut();
+  j.Cle("Indice").Valeur(s.Indice());
+  j.Cle("Annonces").DebutTableau();
+  for (const Texte& t : annonces) {
+    j.Element();
+    j.Valeur(t);
+  }
+  j.FinTableau();
+  j.Cle("Historique").DebutTableau();
+  for (const EntreeHistorique& e : s.Calculs().Entrees()) {
+    j.Element();
+    j.Debut();
+    j.Cle("Calcul").Valeur(e.Calcul);
+    j.Cle("Resultat").Valeur(e.Resultat);
+    j.Fin();
+  }
+  j.FinTableau();
+  j.Cle("HistoriqueVisible").Valeur(s.HistoriqueVisible());
+  j.Cle("Zoom").Valeur(s.Zoom());
+  j.Cle("PremierPlan").Valeur(s.PremierPlan());
+  if (s.PressePapiers())
+    j.Cle("PressePapiers").Valeur(*s.PressePapiers());
+  else
+    j.Cle("PressePapiers").Nul();
   j.Fin();
   return std::move(j).Resultat();
 }

@@ -25,6 +25,8 @@ class Destination {
   virtual ~Destination() = default;
   // false when the bytes could not all be written.
   virtual bool Ecrit(std::string_view octets) = 0;
+  // Why a write failed, when the destination knows; the error line quotes it.
+  virtual std::string_view Pourquoi() const { return {}; }
 };
 
 // A file descriptor: standard input or output, or an opened file. Interrupted calls are

@@ -9,7 +9,6 @@
 #include <iostream>
 #include <string>
 
-#include "core/calculatrice.h"
 #include "platform/options_immediates.h"
 #include "platform/qt/qt_mesure.h"
 #include "runner/commands.h"
@@ -85,9 +84,8 @@ int main(int argc, char** argv) {
   tabrelle::SignalePolicesManquantes("tabrelle-script", std::cerr);
 
   tabrelle::MesureQt mesure;
-  tabrelle::Calculatrice calc(mesure, tabrelle::EcranSysteme{15360, 11520});
-  calc.Form_Load();
+  tabrelle::SeanceScript seance(mesure);
   tabrelle::SourceDescripteur entree(fd);
   tabrelle::DestinationDescripteur sortie(STDOUT_FILENO), erreurs(STDERR_FILENO);
-  return tabrelle::ExecuteScript(calc, entree, sortie, erreurs);
+  return tabrelle::ExecuteScript(seance, entree, sortie, erreurs);
 }

@@ -231,6 +231,18 @@ def lance(binaire, script):
     return p.stdout, p.stderr, p.returncode
 
 
+ERREUR_COMMANDE = re.compile(rb"^line (\d+): unknown command: ")
+
+
+def commande_nouvelle(avant, apres):
+    """The reference refuses a line as an unknown command that the other runner accepts."""
+    m = ERREUR_COMMANDE.match(avant[1])
+    if not m:
+        return False
+    n = apres[1].split(b":", 1)[0] if apres[1] else b""
+    return n != b"line " + m.group(1) or b"unknown command" not in apres[1]
+
+
 def premiere_difference(a, b):
     for nom, x, y in (("stdout", a[0], b[0]), ("stderr", a[1], b[1]), ("status", a[2], b[2])):
         if x == y:
@@ -264,16 +276,20 @@ def main():
 
     def compare(element):
         nom, script = element
-        return nom, script, premiere_difference(lance(options.avant, script),
-                                                lance(options.apres, script))
+        avant, apres = lance(options.avant, script), lance(options.apres, script)
+        return nom, script, premiere_difference(avant, apres), commande_nouvelle(avant, apres)
 
     with concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
         resultats = list(pool.map(compare, liste))
-    ecarts = [(nom, script, e) for nom, script, e in resultats if e]
-    dumps = sum(s.count(b"dump") for _, s in liste)
-    print(f"{len(liste)} scripts ({len(liste) - options.random} from the repository, "
-          f"{options.random} random of seed {options.seed}), about {dumps} dumps: "
+    nouvelles = sum(1 for *_, nouvelle in resultats if nouvelle)
+    ecarts = [(nom, script, e) for nom, script, e, nouvelle in resultats if e and not nouvelle]
+    dumps = sum(s.count(b"dump") for _, s, _, nouvelle in resultats if not nouvelle)
+    print(f"{len(liste) - nouvelles} scripts ({len(liste) - options.random - nouvelles} from the "
+          f"repository, {options.random} random of seed {options.seed}), about {dumps} dumps: "
           f"{len(ecarts)} different")
+    if nouvelles:
+        print(f"{nouvelles} scripts of the repository left out: they use a command that only "
+              f"the second runner knows")
     if ecarts:
         nom, script, e = ecarts[0]
         print(f"first difference, in {nom}: {e}")

@@ -5,7 +5,8 @@
 #                                number of runs from a fixed seed, from the seeds alone, so that
 #                                the result does not depend on the machine's speed
 #   scripts/fuzz.sh [SECONDS]    a timed campaign: default 120 s for the actions, a quarter of it
-#                                for the runner's script and for its input and output
+#                                for the runner's script, for its input and output and for what
+#                                the page hands to the module
 #   FUZZ_WORKERS=N               parallel jobs of a campaign (default 2)
 # A campaign's corpora grow in build/fuzz/run-*/corpus across runs; findings land in
 # build/fuzz/run-*/artifacts (build/fuzz/ci-* for --ci).
@@ -20,7 +21,7 @@ fi
 SECONDES=${1:-120}
 TRAVAILLEURS=${FUZZ_WORKERS:-2}
 DOSSIER="$TOP/build/fuzz"
-CIBLES=(actions script io)
+CIBLES=(actions script io page)
 
 echo "== Build of the fuzzers"
 CC=clang-14 CXX=clang++-14 cmake -S "$TOP" -B "$DOSSIER" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -32,9 +33,9 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 # The longest input of each target: long enough for a calculation near the 32 767-token limit
 # (a repeat byte multiplies an action up to 1088 times) and for a script of a few hundred lines.
-declare -A MAX_LEN=([actions]=4096 [script]=4096 [io]=4096)
+declare -A MAX_LEN=([actions]=4096 [script]=4096 [io]=4096 [page]=8192)
 # The runs of --ci: about a minute in all on one core of a CI machine.
-declare -A RUNS_CI=([actions]=1500 [script]=20000 [io]=10000)
+declare -A RUNS_CI=([actions]=1500 [script]=20000 [io]=10000 [page]=20000)
 
 echec=0
 
@@ -118,5 +119,6 @@ else
   campagne actions "$SECONDES" "$TRAVAILLEURS"
   campagne script "$quart" 1
   campagne io "$quart" 1
+  campagne page "$quart" 1
 fi
 exit $echec

@@ -42,6 +42,37 @@ bool FinDeLigne(char16_t c) {
   return c == u'\n' || c == u'\r';
 }
 
+bool Entre(char32_t c, char32_t bas, char32_t haut) {
+  return c >= bas && c <= haut;
+}
+
+// What a character that does not show as itself is, or nothing for one that does.
+std::u16string_view Nature(char32_t c) {
+  if (c < 0x20 || Entre(c, 0x7F, 0x9F)) return u"caractère de contrôle";
+  if (c == 0x061C || c == 0x200E || c == 0x200F || Entre(c, 0x202A, 0x202E) ||
+      Entre(c, 0x2066, 0x2069))
+    return u"marque de direction";
+  if (c == 0x00AD || Entre(c, 0x200B, 0x200D) || Entre(c, 0x2060, 0x2064) || c == 0xFEFF ||
+      Entre(c, 0xFE00, 0xFE0F) || Entre(c, 0xE0000, 0xE0FFF))
+    return u"caractère invisible";
+  if (c == 0x2028 || c == 0x2029) return u"séparateur de ligne";
+  if (Entre(c, 0x0300, 0x036F) || Entre(c, 0x1AB0, 0x1AFF) || Entre(c, 0x1DC0, 0x1DFF) ||
+      Entre(c, 0x20D0, 0x20FF) || Entre(c, 0xFE20, 0xFE2F))
+    return u"accent seul";
+  if (Entre(c, 0xD800, 0xDFFF)) return u"moitié de caractère";
+  if (Entre(c, 0xE000, 0xF8FF) || c >= 0xF0000 || (c & 0xFFFE) == 0xFFFE)
+    return u"caractère sans dessin";
+  return {};
+}
+
+// The code point at the start of `texte`, a surrogate pair as one.
+char32_t PointDeCode(std::u16string_view texte) {
+  const char16_t a = texte.front();
+  if (a >= 0xD800 && a <= 0xDBFF && texte.size() > 1 && texte[1] >= 0xDC00 && texte[1] <= 0xDFFF)
+    return 0x10000 + ((static_cast<char32_t>(a) - 0xD800) << 10) + (texte[1] - 0xDC00);
+  return a;
+}
+
 }  // namespace
 
 std::optional<int> ToucheDuCaractere(char16_t c, const Calculatrice& calc) {
@@ -68,10 +99,11 @@ ResultatCollage Colle(Calculatrice& c, std::u16string_view texte) {
     if (FinDeLigne(t)) return {Issue::PlusieursLignes};
 
   ResultatCollage r;
-  for (char16_t t : texte) {
+  for (std::size_t i = 0; i < texte.size(); ++i) {
+    const char16_t t = texte[i];
     if (Blanc(t)) continue;
     const auto index = ToucheDuCaractere(t, c);
-    if (!index) return {Issue::Inconnu, r.tapes, t};
+    if (!index) return {Issue::Inconnu, r.tapes, PointDeCode(texte.substr(i))};
     c.Touche_Click(*index);
     // A constant formed by a second ×, ÷ or + is what the keys would have done too.
     if (c.Refus != RaisonRefus::Aucune && c.Refus != RaisonRefus::ConstanteFormee)
@@ -81,16 +113,34 @@ ResultatCollage Colle(Calculatrice& c, std::u16string_view texte) {
   return r;
 }
 
+Texte CiteCaractere(char32_t caractere) {
+  if (const std::u16string_view nature = Nature(caractere); !nature.empty()) {
+    constexpr char Hex[] = "0123456789ABCDEF";
+    Texte code = u"U+";
+    for (int decalage = caractere > 0xFFFF ? 16 : 12; decalage >= 0; decalage -= 4)
+      code += static_cast<char16_t>(Hex[(caractere >> decalage) & 15]);
+    return code + u" (" + Texte(nature) + u")";
+  }
+  Texte cite = u"« ";
+  if (caractere > 0xFFFF) {
+    cite += static_cast<char16_t>(0xD800 + ((caractere - 0x10000) >> 10));
+    cite += static_cast<char16_t>(0xDC00 + ((caractere - 0x10000) & 0x3FF));
+  } else {
+    cite += static_cast<char16_t>(caractere);
+  }
+  return cite + u" »";
+}
+
 Texte IndiceCollage(const ResultatCollage& r, const Calculatrice& c) {
   using Issue = ResultatCollage::Issue;
   switch (r.issue) {
     case Issue::Complet:
       return {};
     case Issue::Refuse:
-      return Texte(u"Collage arrêté à « ") + r.caractere + u" » : " + Texte(IndiceCourant(c));
+      return u"Collage arrêté à " + CiteCaractere(r.caractere) + u" : " + Texte(IndiceCourant(c));
     case Issue::Inconnu:
-      return Texte(u"Collage arrêté : « ") + r.caractere +
-             u" » n'est pas une touche de la calculatrice";
+      return u"Collage arrêté : " + CiteCaractere(r.caractere) +
+             u" n'est pas une touche de la calculatrice";
     case Issue::TropLong:
       return u"Texte trop long pour être collé : 1 000 caractères au plus";
     case Issue::PlusieursLignes:

@@ -26,11 +26,16 @@ struct ResultatCollage {
   };
   Issue issue = Issue::Complet;
   std::size_t tapes = 0;   // characters typed before the stop
-  char16_t caractere = 0;  // the character that stopped it
+  char32_t caractere = 0;  // the character that stopped it, a whole code point
 };
 
 // Types `texte` into the calculator, up to the first refused or unknown character.
 ResultatCollage Colle(Calculatrice& c, std::u16string_view texte);
+
+// A character as a hint quotes it: « x » for one that shows as itself, its code and what it is
+// for a control, an invisible or direction mark or a lone accent, which would not show or would
+// reorder the hint around it: "U+202E (marque de direction)".
+Texte CiteCaractere(char32_t caractere);
 
 // The hint for a paste that stopped; empty when it did not.
 Texte IndiceCollage(const ResultatCollage& r, const Calculatrice& c);

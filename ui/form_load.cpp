@@ -15,8 +15,8 @@ void Calculatrice::Form_Load() {
   Form1.Left = static_cast<float>((Screen.Width - Form1.Width) * 0.97);
   Form1.Top = static_cast<float>((Screen.Height - Form1.Height) * 0.04);
 
-  Label1[1].Visible = false;
-  Touche[touche::Racine].Caption = u"V¯";
+  IndicateurMemoire().Visible = false;
+  Cle(touche::Racine).Caption = u"V¯";
   Pi = 4 * std::atan(1.0);
 
   Aide.Top = d::AideTop;

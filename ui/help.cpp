@@ -51,16 +51,16 @@ void ConstruitTexteAide(Etiquette& aide) {
 }
 
 void Calculatrice::OuvrirAide() {
-  Picture1[0].Visible = false;
-  Picture1[1].Visible = false;
+  PanneauResultat().Visible = false;
+  PanneauSequence().Visible = false;
   Frame1.Visible = false;
   Aide.Visible = true;
 }
 
 void Calculatrice::FermerAide() {
   Aide.Visible = false;
-  Picture1[0].Visible = true;
-  Picture1[1].Visible = true;
+  PanneauResultat().Visible = true;
+  PanneauSequence().Visible = true;
   Frame1.Visible = true;
 }
 

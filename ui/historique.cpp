@@ -3,6 +3,8 @@
 #include <string_view>
 
 #include "core/sequence_format.h"
+#include "platform/conversions.h"
+#include "ui/indices.h"
 
 namespace tabrelle {
 
@@ -27,7 +29,7 @@ std::u16string_view NomJeton(char16_t t) {
     case jeton::Atan:
       return u"Atn ";
     case jeton::Exposant:
-      return u"×10^";
+      return u"×10";
     case jeton::Pi:
       return u"π";
     case jeton::Ans:
@@ -43,18 +45,39 @@ std::u16string_view NomJeton(char16_t t) {
   }
 }
 
+// A digit or minus sign written as an exponent.
+char16_t Exposant(char16_t c) {
+  static constexpr std::u16string_view Hauts = u"⁰¹²³⁴⁵⁶⁷⁸⁹";
+  if (c >= u'0' && c <= u'9') return Hauts[static_cast<std::size_t>(c - u'0')];
+  if (c == u'-' || c == u'–') return u'⁻';
+  return c;
+}
+
+// The exponent caption ("12", "– 5") as raised characters.
+Texte EnExposant(std::u16string_view exposant) {
+  Texte t;
+  for (char16_t c : exposant)
+    if (c != u' ') t += Exposant(c);
+  return t;
+}
+
 }  // namespace
 
 Texte CalculLisible(const Texte& sequence) {
   std::u16string_view s = sequence;
   if (!s.empty() && s.back() == jeton::Egal) s.remove_suffix(1);
   Texte t;
+  bool exposant = false;  // in the sign and digits that follow ×10
   for (char16_t c : s) {
+    exposant = exposant && (c == jeton::Signe || EstChiffre(c));
     const auto nom = NomJeton(c);
-    if (nom.empty())
+    if (exposant)
+      t += Exposant(c);
+    else if (nom.empty())
       t += c;
     else
       t += nom;
+    exposant = exposant || c == jeton::Exposant;
   }
   // One blank at most between words, none at the ends.
   Texte propre;
@@ -72,17 +95,18 @@ EntreeHistorique EntreeDe(const Calculatrice& c) {
   if (c.Erreur) {
     valeur = c.ChaineMantisse;
   } else if (c.ModeScientifique()) {
-    valeur = c.LblEcran[1].Caption;
-    if (c.LblEcran[3].Visible && !c.LblEcran[3].Caption.empty())
-      valeur += u"×10^" + c.LblEcran[3].Caption;
+    valeur = c.EcranMantisse().Caption;
+    if (c.EcranExposant().Visible && !c.EcranExposant().Caption.empty())
+      valeur += u"×10" + EnExposant(c.EcranExposant().Caption);
   } else {
-    valeur = c.LblEcran[0].Caption;
+    valeur = c.EcranDecimal().Caption;
   }
   // The captions are laid out with blanks of their own.
   const auto debut = valeur.find_first_not_of(u' ');
   valeur = debut == Texte::npos ? Texte() : valeur.substr(debut);
-  const bool approche = !c.Erreur && c.ValeurApprochee();
-  return {CalculLisible(c.Sequence), Texte(approche ? u"≈ " : u"= ") + valeur};
+  // A message is no value the calculation equals.
+  const std::u16string_view signe = c.Erreur ? u": " : c.ValeurApprochee() ? u"≈ " : u"= ";
+  return {CalculLisible(c.Sequence), Texte(signe) + valeur, MarqueRefus(c)};
 }
 
 bool Historique::Observe(const Calculatrice& c) {

@@ -9,14 +9,17 @@
 namespace tabrelle {
 
 struct EntreeHistorique {
-  Texte Calcul;    // "2+3×(4–1)"
-  Texte Resultat;  // "= 11", "≈ 0,333 333 3" or "= Division ??"
-  Texte Ligne() const { return Calcul + u' ' + Resultat; }
+  Texte Calcul;    // "2+3×(4–1)", "2×10⁵"
+  Texte Resultat;  // "= 11", "≈ 0,333 333 3" or ": Division ??"
+  Texte Refus;     // "« – » refusé" when a key was refused in the calculation
+  Texte Ligne() const {
+    return Calcul + u' ' + Resultat + (Refus.empty() ? Texte() : u"  (" + Refus + u")");
+  }
   bool operator==(const EntreeHistorique&) const = default;
 };
 
 // The calculation as the pupil reads it: the sequence without its final "=", ÷ for "/", the
-// functions by their key names.
+// functions by their key names, the powers of ten raised.
 Texte CalculLisible(const Texte& sequence);
 // The entry for the calculation the calculator has just finished.
 EntreeHistorique EntreeDe(const Calculatrice& c);

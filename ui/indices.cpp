@@ -1,8 +1,11 @@
 #include "ui/indices.h"
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <utility>
+
+#include "core/sequence_format.h"
 
 namespace tabrelle {
 
@@ -15,11 +18,11 @@ struct Texte2 {
 using enum RaisonRefus;
 
 // One row a reason, in the order of the enumeration.
-constexpr std::array<std::pair<RaisonRefus, Texte2>, 33> Refus{{
+constexpr std::array<std::pair<RaisonRefus, Texte2>, 34> Refus{{
     {Aucune, {u"", u""}},
     {ClavierVerrouille, {u"clavier bloqué par l'erreur", u""}},
     {LongueurMaximale,
-     {u"calcul trop long", u"Calcul trop long : ENT pour le terminer, AC pour recommencer"}},
+     {u"calcul trop long", u"Calcul trop long : ← pour le raccourcir, AC pour recommencer"}},
     {SequenceVide,
      {u"rien avant cette touche", u"Commencez par un nombre : cette touche en demande un avant"}},
     {RienACorriger, {u"rien à corriger", u"Rien à corriger : le calcul est vide"}},
@@ -80,6 +83,9 @@ constexpr std::array<std::pair<RaisonRefus, Texte2>, 33> Refus{{
      {u"mémoire refusée", u"Min et M+ prennent un nombre fini ou un résultat : ENT d'abord"}},
     {RappelApresValeur,
      {u"valeur collée à une valeur", u"Tapez une opération avant RM ou Ans : 2×RM"}},
+    {CalculTermine,
+     {u"calcul terminé",
+      u"Calcul terminé : son résultat est dans Ans (touche A) ; tapez un nouveau calcul"}},
 }};
 
 constexpr bool DansLOrdre() {
@@ -88,7 +94,7 @@ constexpr bool DansLOrdre() {
   return true;
 }
 static_assert(DansLOrdre(), "one row per reason, in the enumeration's order");
-static_assert(Refus.size() == static_cast<std::size_t>(RappelApresValeur) + 1,
+static_assert(Refus.size() == static_cast<std::size_t>(CalculTermine) + 1,
               "every reason has its row");
 
 const Texte2& Ligne(RaisonRefus r) {
@@ -129,7 +135,7 @@ ErreurAffichee ErreurMontree(const Calculatrice& c) {
     return ErreurAffichee::Aucune;
   }
   // Without the lock, only the decimal writing can fail to show a value.
-  const Etiquette& decimale = c.LblEcran[0];
+  const Etiquette& decimale = c.EcranDecimal();
   if (!c.ModeScientifique() && decimale.Visible && decimale.Caption == u"Affichage ??")
     return ErreurAffichee::AffichageDecimal;
   return ErreurAffichee::Aucune;
@@ -149,10 +155,51 @@ std::u16string_view IndiceErreur(ErreurAffichee erreur) {
   return {};
 }
 
+bool ZeroApparent(const Calculatrice& c) {
+  const Etiquette& decimale = c.EcranDecimal();
+  if (c.Erreur || c.ModeScientifique() || !decimale.Visible || !c.ResultatAffiche()) return false;
+  const auto chiffres = decimale.Caption.find_first_not_of(u" –");
+  if (chiffres == Texte::npos || std::u16string_view(decimale.Caption).substr(chiffres) != u"0")
+    return false;
+  // Below this, a value that should be zero (cos 90) differs from it by rounding only.
+  return std::fabs(c.Valeur) >= SeuilZeroApparent;
+}
+
 std::u16string_view IndiceCourant(const Calculatrice& c) {
   if (c.Refus != RaisonRefus::Aucune && c.Refus != RaisonRefus::ClavierVerrouille)
     return IndiceRefus(c.Refus);
-  return IndiceErreur(ErreurMontree(c));
+  if (const auto erreur = IndiceErreur(ErreurMontree(c)); !erreur.empty()) return erreur;
+  if (ZeroApparent(c)) return IndiceZeroApparent;
+  return {};
+}
+
+Texte SigneTouche(int index) {
+  static constexpr std::array<std::u16string_view, NombreTouches> Signes{
+      u"Min", u"M+",  u"RM",  u"←", u"AC", u"√", u"x²", u"cos", u"sin",  u"tan", u"π", u"x³",
+      u"Acs", u"Asn", u"Atn", u"7", u"8",  u"9", u"(",  u")",   u"4",    u"5",   u"6", u"×",
+      u"÷",   u"1",   u"2",   u"3", u"+",  u"–", u"0",  u",",   u"×10ⁿ", u"ENT", u"⇐", u"⇒"};
+  if (index < 0 || index >= NombreTouches) return {};
+  return Texte(Signes[static_cast<std::size_t>(index)]);
+}
+
+namespace {
+
+bool TraceAuResultat(const Calculatrice& c) {
+  return c.TraceRefus.raison != RaisonRefus::Aucune && !c.Sequence.empty() &&
+         c.Sequence.back() == jeton::Egal;
+}
+
+}  // namespace
+
+Texte MarqueRefus(const Calculatrice& c) {
+  if (!TraceAuResultat(c)) return {};
+  return u"« " + SigneTouche(c.TraceRefus.touche) + u" » refusé";
+}
+
+Texte RappelRefus(const Calculatrice& c) {
+  if (!TraceAuResultat(c)) return {};
+  return u"« " + SigneTouche(c.TraceRefus.touche) + u" » a été refusé dans ce calcul. " +
+         Texte(IndiceRefus(c.TraceRefus.raison));
 }
 
 void SuiviIndice::NoteCollage(Texte indice, const Calculatrice& c) {
@@ -168,6 +215,7 @@ std::optional<Texte> SuiviIndice::Apres(const Calculatrice& c) {
   else
     collage_.clear();
   if (texte.empty()) texte = IndiceCourant(c);
+  if (texte.empty()) texte = RappelRefus(c);
   // A refusal, and a key under the lock, are hinted again even when the words are the same, as
   // the screen reader hears them.
   const bool verrouillee = c.Refus == RaisonRefus::ClavierVerrouille && c.ToucheClics != clicsVus_;

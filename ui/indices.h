@@ -29,9 +29,25 @@ std::u16string_view IndiceErreur(ErreurAffichee erreur);
 // A few words naming the reason, for a screen reader's "Touche refusée : ...".
 std::u16string_view NomRaison(RaisonRefus raison);
 
+// The decimal writing shows "0" for a value that is not zero and is larger than a rounding
+// error: the scientific writing would show it.
+inline constexpr double SeuilZeroApparent = 1e-15;
+inline constexpr std::u16string_view IndiceZeroApparent =
+    u"Trop petit pour l'écriture décimale : E pour l'écriture scientifique";
+bool ZeroApparent(const Calculatrice& c);
+
 // The hint that stands now: the last key's refusal, else the message on the panel; a key
 // pressed under the lock repeats the message's hint. Empty when nothing needs explaining.
 std::u16string_view IndiceCourant(const Calculatrice& c);
+
+// A key as the hints and the history write it: "–", "√", "ENT".
+Texte SigneTouche(int index);
+// A key refused in the calculation that has just ended, for the history: "« – » refusé";
+// empty when none was, or while the calculation goes on.
+Texte MarqueRefus(const Calculatrice& c);
+// The hint that comes back beside such a result: "« – » a été refusé dans ce calcul. " and the
+// refusal's own hint; empty as MarqueRefus.
+Texte RappelRefus(const Calculatrice& c);
 
 // The hint a front end shows beside the calculator, followed from one event to the next.
 class SuiviIndice {

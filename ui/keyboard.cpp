@@ -200,7 +200,7 @@ void RaccourciReponse(Calculatrice& c) {
     c.RepartDeLaReponse();
   else
     c.Sequence += jeton::Ans;
-  c.ExécuteSéquence();
+  c.ExécuteEtAffiche();
 }
 
 }  // namespace

@@ -11,20 +11,20 @@ void Calculatrice::Label1_Click(int Index) {
   if (Index == 0) {
     if (!ModeScientifique() && !SaisieEnCours) {
       // A number being typed would change its meaning under the other writing.
-      Label1[0].Caption = u"Écriture scientifique";
+      LibelleMode().Caption = u"Écriture scientifique";
       NoteModeScientifique(true);
-      Touche[touche::Egal].Caption = Texte(d::CaptionEntreeScientifique);
-      Touche[touche::Egal].Left = d::EntreeScientifiqueLeft;
-      Touche[touche::Egal].Width = d::EntreeScientifiqueWidth;
-      Touche[touche::Exposant].Visible = true;
+      Cle(touche::Egal).Caption = Texte(d::CaptionEntreeScientifique);
+      Cle(touche::Egal).Left = d::EntreeScientifiqueLeft;
+      Cle(touche::Egal).Width = d::EntreeScientifiqueWidth;
+      Cle(touche::Exposant).Visible = true;
     } else if (ModeScientifique() && Sequence.find(jeton::Exposant) == Texte::npos) {
       // A power of ten in the sequence cannot be shown in decimal writing.
-      Label1[0].Caption = u"Écriture décimale";
+      LibelleMode().Caption = u"Écriture décimale";
       NoteModeScientifique(false);
-      Touche[touche::Exposant].Visible = false;
-      Touche[touche::Egal].Left = d::EntreeDecimaleLeft;
-      Touche[touche::Egal].Width = d::EntreeDecimaleWidth;
-      Touche[touche::Egal].Caption = Texte(d::CaptionEntreeDecimale);
+      Cle(touche::Exposant).Visible = false;
+      Cle(touche::Egal).Left = d::EntreeDecimaleLeft;
+      Cle(touche::Egal).Width = d::EntreeDecimaleWidth;
+      Cle(touche::Egal).Caption = Texte(d::CaptionEntreeDecimale);
     }
     ActualiseEcran();
   }

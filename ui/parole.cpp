@@ -80,7 +80,7 @@ bool DansNombre(char16_t t) {
 
 // The caption of the visible label among the mantissa and the decimal text.
 const Etiquette& Principale(const Calculatrice& c) {
-  return c.LblEcran[1].Visible ? c.LblEcran[1] : c.LblEcran[0];
+  return c.EcranMantisse().Visible ? c.EcranMantisse() : c.EcranDecimal();
 }
 
 }  // namespace
@@ -128,9 +128,9 @@ Texte Resultat(const Calculatrice& c) {
   Texte t;
   if (c.ValeurApprochee()) t = u"environ";
   Ajoute(t, Nombre(principal));
-  if (c.LblEcran[2].Visible) {
+  if (c.EcranFoisDix().Visible) {
     Ajoute(t, u"fois 10 puissance");
-    Ajoute(t, Nombre(c.LblEcran[3].Visible ? c.LblEcran[3].Caption : Texte()));
+    Ajoute(t, Nombre(c.EcranExposant().Visible ? c.EcranExposant().Caption : Texte()));
   }
   return t;
 }
@@ -141,7 +141,7 @@ Texte ResultatEcrit(const Calculatrice& c) {
     if (!t.empty()) t += u' ';
     t += Rogne(e.Caption);
   };
-  if (c.ValeurApprochee()) ajoute(c.Label1[2]);
+  if (c.ValeurApprochee()) ajoute(c.SigneApproximation());
   for (const Etiquette& e : c.LblEcran)
     if (e.Visible) ajoute(e);
   return t;
@@ -210,8 +210,8 @@ Releve Observe(const Calculatrice& c) {
           .clics = c.ToucheClics,
           .derniereTouche = c.DerniereTouche,
           .refus = c.ToucheRefusees,
-          .memoire = c.IndicateurMemoire(),
-          .ecriture = c.Label1[0].Caption,
+          .memoire = c.MemoireIndiquee(),
+          .ecriture = c.LibelleMode().Caption,
           .aide = c.AideOuverte()};
 }
 

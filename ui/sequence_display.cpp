@@ -283,7 +283,7 @@ std::size_t PremierDebutQuiTient(const Texte& s, std::size_t debut, double limit
 }  // namespace
 
 void Calculatrice::AfficheSéquence() {
-  Panneau& p = Picture1[1];
+  Panneau& p = PanneauSequence();
   p.Visible = false;
 
   Largeurs largeurs(Mesure());

@@ -4,6 +4,7 @@
 
 #include "platform/conversions.h"
 #include "platform/familles.h"
+#include "ui/collage.h"
 #include "ui/historique.h"
 #include "ui/indices.h"
 #include "ui/infobulles.h"
@@ -56,10 +57,10 @@ struct EtiquetteVue {
 
 const std::array<EtiquetteVue, 9>& Etiquettes() {
   static const std::array<EtiquetteVue, 9> e{{
-      {"LblEcran_0", &d::LblEcran[0].Police, &d::PanneauResultat},
-      {"LblEcran_1", &d::LblEcran[1].Police, &d::PanneauResultat},
-      {"LblEcran_2", &d::LblEcran[2].Police, &d::PanneauResultat},
-      {"LblEcran_3", &d::LblEcran[3].Police, &d::PanneauResultat},
+      {"LblEcran_0", &d::EcranDecimal.Police, &d::PanneauResultat},
+      {"LblEcran_1", &d::EcranMantisse.Police, &d::PanneauResultat},
+      {"LblEcran_2", &d::EcranFoisDix.Police, &d::PanneauResultat},
+      {"LblEcran_3", &d::EcranExposant.Police, &d::PanneauResultat},
       {"Label1_0", &d::LibelleMode.Police, &d::PanneauSequence},
       {"Label1_1", &d::IndicateurMemoire.Police, &d::PanneauSequence},
       {"Label1_2", &d::SigneApproximation.Police, &d::PanneauResultat},
@@ -70,8 +71,9 @@ const std::array<EtiquetteVue, 9>& Etiquettes() {
 }
 
 std::array<const Etiquette*, 9> EtiquettesDe(const Calculatrice& c) {
-  return {&c.LblEcran[0], &c.LblEcran[1], &c.LblEcran[2], &c.LblEcran[3], &c.Label1[0],
-          &c.Label1[1],   &c.Label1[2],   &c.LblAutorise, &c.Aide};
+  return {&c.EcranDecimal(),       &c.EcranMantisse(), &c.EcranFoisDix(),
+          &c.EcranExposant(),      &c.LibelleMode(),   &c.IndicateurMemoire(),
+          &c.SigneApproximation(), &c.LblAutorise,     &c.Aide};
 }
 
 }  // namespace
@@ -83,6 +85,8 @@ std::string DispositionJson() {
   j.Cle("TwipsParPixel").Valeur(d::TwipsParPixel);
   j.Cle("FondFenetre").Valeur(d::FondFenetre).Cle("FondPanneau").Valeur(d::FondPanneau);
   j.Cle("FondTouche").Valeur(d::FondTouche);
+  // The page measures a paste against it before handing it over.
+  j.Cle("LongueurMaxCollage").Valeur(static_cast<double>(LongueurMaxCollage));
   j.Cle("Picture1").Tableau();
   for (const d::Rect& r : {d::PanneauResultat, d::PanneauSequence}) {
     j.Objet();
@@ -112,7 +116,8 @@ std::string DispositionJson() {
   return std::move(j).Resultat();
 }
 
-std::string ModeleJson(const Calculatrice& c, const Extras& x) {
+std::string ModeleJson(const Session& session, const Rendu& rendu) {
+  const Calculatrice& c = session.Calcul();
   JsonWeb j;
   j.Objet();
   j.Cle("Etiquettes").Tableau();
@@ -168,18 +173,21 @@ std::string ModeleJson(const Calculatrice& c, const Extras& x) {
   j.Cle("ClipboardWrites").Valeur(static_cast<std::uint32_t>(c.Clipboard.Ecritures));
   j.Cle("ToucheRefusees").Valeur(static_cast<std::uint32_t>(c.ToucheRefusees));
   j.Cle("Raison").Valeur(NomRaison(c.Refus));
-  j.Cle("Indice").Valeur(x.indice);
-  j.Cle("IndiceNouveau").Valeur(x.indiceNouveau);
-  j.Cle("CopieTableur").Valeur(x.copieTableur);
-  j.Cle("CopiesTableur").Valeur(static_cast<std::uint32_t>(x.copiesTableur));
+  j.Cle("Indice").Valeur(session.Indice());
   j.Cle("Annonces").Tableau();
-  for (const Texte& t : x.annonces)
+  for (const Texte& t : rendu.annonces)
     j.Valeur(t);
   j.FinTableau();
-  j.Cle("HistoriqueVisible").Valeur(x.historique != nullptr);
+  j.Cle("PressePapiers");
+  if (rendu.pressePapiers)
+    j.Valeur(*rendu.pressePapiers);
+  else
+    j.Brut("null");
+  // The history's lines go with the model only while it is shown, not with every key.
+  j.Cle("HistoriqueVisible").Valeur(session.HistoriqueVisible());
   j.Cle("Historique").Tableau();
-  if (x.historique)
-    for (const EntreeHistorique& e : x.historique->Entrees())
+  if (session.HistoriqueVisible())
+    for (const EntreeHistorique& e : session.Calculs().Entrees())
       j.Valeur(e.Ligne());
   j.FinTableau();
   j.FinObjet();

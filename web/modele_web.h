@@ -3,24 +3,15 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "core/calculatrice.h"
-#include "ui/historique.h"
+#include "session/session.h"
 
 namespace tabrelle::web {
 
-// What the page shows beside the calculator: the history, a paste's hint, the spreadsheet copy.
-struct Extras {
-  const Historique* historique = nullptr;  // while the history is shown; null when hidden
-  Texte indice;                            // the hint that stands beside the calculator
-  bool indiceNouveau = false;              // shown (and spoken) anew by this event
-  Texte copieTableur;
-  unsigned copiesTableur = 0;
-  std::vector<Texte> annonces;  // what a screen reader says after this event
-};
-
 std::string DispositionJson();
-std::string ModeleJson(const Calculatrice& calc, const Extras& extras = {});
+// The calculator's controls, then what the session shows around them after the action that
+// returned `rendu`: what to say, the hint, the clipboard's new text, the history while shown.
+std::string ModeleJson(const Session& session, const Rendu& rendu = {});
 
 }  // namespace tabrelle::web

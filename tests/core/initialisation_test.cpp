@@ -157,7 +157,7 @@ TEST(Initialisation, NotesTheStartOfTheNextCalculation) {
 TEST(Initialisation, KeepsScientificWriting) {
   Banc b;
   Calculatrice& c = b.c;
-  c.Label1[0].Tag = u"1";
+  c.NoteModeScientifique(true);
   Salit(c);
   c.Initialisation();
 

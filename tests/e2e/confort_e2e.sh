@@ -315,13 +315,13 @@ a_cote() {
 }
 
 # Paste: each text is pasted after "7+" is typed, then "2=" ends the calculation. A paste that
-# went on past a refused or unknown character, or typed a text it should refuse, shows another
-# value. A paste that stops shows a hint, which the next key takes away.
-collage() {  # collage NAME TEXT EXPECTED [hint]
+# value. A paste that stops shows a hint, which the next key takes away; one stopped by a
+# refused key ("trace") brings it back with the calculation's result.
+collage() {  # collage NAME TEXT EXPECTED [hint|trace]
   pave "7+"
   tient "$2"
   accord Control_L+v
-  if [ "${4:-}" = hint ]; then
+  if [ "${4:-}" = hint ] || [ "${4:-}" = trace ]; then
     if attends 30 indice_montre; then
       a_cote "paste: $1: the hint" "$INDICE"
     else
@@ -335,6 +335,14 @@ collage() {  # collage NAME TEXT EXPECTED [hint]
     if indice_montre; then
       echoue "paste: $1: expected no hint after a whole paste, one is shown"
     fi
+  fi
+  if [ "${4:-}" = trace ]; then
+    pave "2"
+    attends 30 indice_cache || echoue "paste: $1: expected the hint gone after the next key"
+    pave "="
+    affiche "paste: $1" "$3"
+    attends 30 indice_montre || echoue "paste: $1: expected the refusal's hint back at the result"
+    return
   fi
   pave "2="
   affiche "paste: $1" "$3"
@@ -351,7 +359,7 @@ collage "1.5+1 (7+1,5+12=)" "1.5+1" "20,5"
 collage "÷ and – (7+8÷4–2=)" "8÷4–" 7
 collage "* and / (7+3*8/2=)" "3*8/" 19
 collage "√ (7+√169+2=)" "√169+" 22
-collage "stops at the refused '-' after ×: 7+2×2=" "2×-3" 11 hint
+collage "stops at the refused '-' after ×: 7+2×2=" "2×-3" 11 trace
 collage "stops at the unknown '#': 7+22=" "2#3" 29 hint
 collage "1 000 characters with blanks: 7+152=" "1$(printf '%998s' '')5" 159
 collage "1 001 characters refused whole: 7+2=" "1$(printf '%999s' '')5" 9 hint

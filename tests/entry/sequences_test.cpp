@@ -206,6 +206,15 @@ INSTANTIATE_TEST_SUITE_P(EntAndConstant, Sequences, ::testing::Values(
     // The operand is evaluated, not merely read: Ans stands for the answer.
     Cas{"ConstantOfTheAnswer", "5+3=××2=", "K×  A×2=", false, {.ecran = "16",
         .constante = 8}},
+    // An operand that recalls the memory its own M+ or Min changed: the prefix holds the
+    // constant's value, in the tokens of a typed number.
+    Cas{"ConstantOfRecallBeforeMPlus", "rc7n××", "K×  0×", true, {.ecran = "0",
+        .constante = 0, .memoire = 7}},
+    Cas{"DivisionConstantOfNegativeRecall", "2–5=m#rn//6=", "K/ 1/(–3)×6=", false,
+        {.ecran = "– 2", .constante = -3, .memoire = -6}},
+    Cas{"ConstantOfLargeRecall", "1X9×1X9=m#rn××", "K×  1X18×", true, {.constante = 1e18}},
+    Cas{"ConstantOfSmallRecall", "2X–9×1X–9=m#rn++", "K+  2X-18+", true,
+        {.constante = 2e-18}},
     Cas{"ConstantOfTwoOperationsRefused", "5+3××", "5+3×", true, {.modeConstant = false}},
     Cas{"ConstantInParenthesisRefused", "(5××", "(5×", true, {.modeConstant = false}},
     Cas{"ConstantOfNegationRefused", "–5××", "–5×", true, {.modeConstant = false}},

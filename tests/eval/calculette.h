@@ -26,7 +26,7 @@ class Calculette : public CalculatriceChargee {
   }
   void Evalue(const std::u16string& sequence) {
     c.Sequence = sequence;
-    c.ExécuteSéquence();
+    c.ExécuteEtAffiche();
   }
   void Scientifique() { c.Label1_Click(0); }
 };

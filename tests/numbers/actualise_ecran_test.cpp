@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calculatrice_fixe.h"
+#include "numbers/affichage.h"
 
 namespace tabrelle {
 namespace {
@@ -48,11 +49,11 @@ class ActualiseEcranTest : public ::testing::TestWithParam<Ecran>,
       case Etat::Resultat:
         c.Label1[2].Visible = false;  // hidden at the start of every evaluation
         c.Valeur = e.valeur;
-        c.ActualiseValeursaffichées();
+        NoteValeursAffichees(c, ActualiseValeursaffichées(c.Valeur));
         break;
       case Etat::Erreur:
         c.Valeur = e.valeur;
-        c.ActualiseValeursaffichées();
+        NoteValeursAffichees(c, ActualiseValeursaffichées(c.Valeur));
         c.Label1[2].Visible = signeAvant;
         c.Erreur = true;
         c.ChaineDecimale = c.ChaineMantisse = DepuisUtf8(e.saisie);
@@ -164,7 +165,7 @@ TEST(ActualiseEcranAutreMode, LibelleCacheAJour) {
   test::AvecCalculatrice a;
   a.Mode(false);
   a.c.Valeur = 12345.678;
-  a.c.ActualiseValeursaffichées();
+  NoteValeursAffichees(a.c, ActualiseValeursaffichées(a.c.Valeur));
   a.c.ActualiseEcran();
   EXPECT_EQ(test::U8(a.c.LblEcran[1].Caption), "1,2345678");
   EXPECT_EQ(a.c.LblEcran[1].Alignment, 1);
@@ -185,7 +186,7 @@ TEST(ActualiseEcranAutreMode, ChangementDeModeGardeLeSigne) {
   a.Mode(false);
   a.c.Label1[2].Visible = false;
   a.c.Valeur = 0.12345678;  // nine digits in decimal writing, eight in scientific writing
-  a.c.ActualiseValeursaffichées();
+  NoteValeursAffichees(a.c, ActualiseValeursaffichées(a.c.Valeur));
   a.c.ActualiseEcran();
   ASSERT_TRUE(a.c.Label1[2].Visible);
   a.Mode(true);

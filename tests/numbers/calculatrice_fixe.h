@@ -14,7 +14,7 @@ namespace tabrelle::test {
 struct AvecCalculatrice {
   MesureFixe mesure;
   Calculatrice c{mesure};
-  void Mode(bool scientifique) { c.Label1[0].Tag = scientifique ? u"1" : u"0"; }
+  void Mode(bool scientifique) { c.NoteModeScientifique(scientifique); }
 };
 
 // What a call leaves in a visibility: set to false, set to true, or left as it was.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calculatrice_fixe.h"
+#include "numbers/affichage.h"
 #include "numbers/lit_valeur.h"
 
 namespace tabrelle {
@@ -37,7 +38,7 @@ TEST_P(EcritDoubleChaineTest, ModeDecimal) {
   for (bool avant : {false, true}) {
     SCOPED_TRACE(avant ? "sign shown before" : "sign hidden before");
     c.Label1[2].Visible = avant;
-    EXPECT_EQ(test::U8(c.EcritDoubleChaine(d.valeur)), d.texte);
+    EXPECT_EQ(test::U8(NoteEcriture(c, EcritDoubleChaine(d.valeur))), d.texte);
     EXPECT_EQ(c.Label1[2].Visible, test::Apres(d.signe, avant));
     EXPECT_FALSE(c.Erreur);
   }
@@ -48,7 +49,7 @@ TEST_P(EcritDoubleChaineTest, ModeScientifiqueMemeTexteSansToucherAuSigne) {
   Mode(true);
   for (bool avant : {false, true}) {
     c.Label1[2].Visible = avant;
-    EXPECT_EQ(test::U8(c.EcritDoubleChaine(d.valeur)), d.texte);
+    EXPECT_EQ(test::U8(NoteEcriture(c, EcritDoubleChaine(d.valeur))), d.texte);
     EXPECT_EQ(c.Label1[2].Visible, avant);
     EXPECT_FALSE(c.Erreur);
   }
@@ -131,7 +132,7 @@ TEST(EcritDoubleChaineBalayage, LectureEnRetourEtSigne) {
     if (i % 2) v = -v;
     if (std::fabs(v) >= 99999999.5 || std::fabs(v) < 5e-8) continue;
     SCOPED_TRACE(test::Double17(v));
-    const Texte t = a.c.EcritDoubleChaine(v);
+    const Texte t = NoteEcriture(a.c, EcritDoubleChaine(v));
     ASSERT_FALSE(t.empty());
     EXPECT_NE(t.front(), u' ');
     EXPECT_NE(t.back(), u' ');

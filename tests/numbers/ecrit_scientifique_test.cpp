@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calculatrice_fixe.h"
+#include "numbers/affichage.h"
 #include "numbers/lit_valeur.h"
 
 namespace tabrelle {
@@ -44,11 +45,11 @@ TEST_P(EcritScientifiqueTest, ModeScientifique) {
     c.Label1[2].Visible = avant;
     c.LblEcran[2].Visible = avant;
     c.LblEcran[3].Visible = avant;
-    EXPECT_EQ(test::U8(c.EcritScientDoubleChaine(s.valeur)), s.mantisse);
+    EXPECT_EQ(test::U8(NoteEcriture(c, EcritScientDoubleChaine(s.valeur))), s.mantisse);
     EXPECT_EQ(c.Label1[2].Visible, test::Apres(s.signe, avant));
     EXPECT_EQ(c.Erreur, s.horsEchelle);
     EXPECT_EQ(c.LblEcran[2].Visible, avant);
-    EXPECT_EQ(test::U8(c.EcritExpDoubleChaine(s.valeur)), s.exposant);
+    EXPECT_EQ(test::U8(NoteEcriture(c, EcritExpDoubleChaine(s.valeur))), s.exposant);
     EXPECT_EQ(c.LblEcran[2].Visible, test::Apres(s.puissance, avant));
     EXPECT_EQ(c.LblEcran[3].Visible, test::Apres(s.puissance, avant));
     EXPECT_EQ(c.Label1[2].Visible, test::Apres(s.signe, avant));
@@ -63,8 +64,8 @@ TEST_P(EcritScientifiqueTest, ModeDecimalMemesTextesSansToucherAuxEtiquettes) {
     c.Label1[2].Visible = avant;
     c.LblEcran[2].Visible = avant;
     c.LblEcran[3].Visible = avant;
-    EXPECT_EQ(test::U8(c.EcritScientDoubleChaine(s.valeur)), s.mantisse);
-    EXPECT_EQ(test::U8(c.EcritExpDoubleChaine(s.valeur)), s.exposant);
+    EXPECT_EQ(test::U8(NoteEcriture(c, EcritScientDoubleChaine(s.valeur))), s.mantisse);
+    EXPECT_EQ(test::U8(NoteEcriture(c, EcritExpDoubleChaine(s.valeur))), s.exposant);
     EXPECT_EQ(c.Erreur, s.horsEchelle);
     EXPECT_EQ(c.Label1[2].Visible, avant);
     EXPECT_EQ(c.LblEcran[2].Visible, avant);
@@ -139,7 +140,7 @@ TEST(ActualiseValeursAffichees, LesTroisTextesDeValeur) {
     a.Mode(scientifique);
     a.c.Erreur = false;
     a.c.Valeur = -1234.5678912;
-    a.c.ActualiseValeursaffichées();
+    NoteValeursAffichees(a.c, ActualiseValeursaffichées(a.c.Valeur));
     EXPECT_EQ(test::U8(a.c.ChaineDecimale), "– 1 234,567 9");
     EXPECT_EQ(test::U8(a.c.ChaineMantisse), "– 1,2345679");
     EXPECT_EQ(test::U8(a.c.ChaineExposant), "3");
@@ -155,11 +156,11 @@ TEST(ActualiseValeursAffichees, LeSigneVientDeLEcritureDuMode) {
   a.c.Valeur = 0.12345678;
   a.Mode(false);
   a.c.Label1[2].Visible = false;
-  a.c.ActualiseValeursaffichées();
+  NoteValeursAffichees(a.c, ActualiseValeursaffichées(a.c.Valeur));
   EXPECT_TRUE(a.c.Label1[2].Visible);
   EXPECT_EQ(test::U8(a.c.ChaineDecimale), "0,123 456 8");
   a.Mode(true);
-  a.c.ActualiseValeursaffichées();
+  NoteValeursAffichees(a.c, ActualiseValeursaffichées(a.c.Valeur));
   EXPECT_FALSE(a.c.Label1[2].Visible);
   EXPECT_EQ(test::U8(a.c.ChaineMantisse), "1,2345678");
 }
@@ -170,7 +171,7 @@ TEST(ActualiseValeursAffichees, HorsEchelleMetEnErreurDansLesDeuxModes) {
     a.Mode(scientifique);
     a.c.Erreur = false;
     a.c.Valeur = 1e-120;
-    a.c.ActualiseValeursaffichées();
+    NoteValeursAffichees(a.c, ActualiseValeursaffichées(a.c.Valeur));
     EXPECT_EQ(test::U8(a.c.ChaineDecimale), "0");
     EXPECT_EQ(test::U8(a.c.ChaineMantisse), "Affichage ??");
     EXPECT_EQ(test::U8(a.c.ChaineExposant), "");
@@ -252,8 +253,8 @@ TEST_P(ExposantDirectTest, AccordeAvecLesPuissancesDeDix) {
   if (Retenue(ChiffresDuTexte(r.valeur))) ++e;
   e += r.ecart;
   const std::string attendu = (e < 0 ? "– " : "") + std::to_string(std::abs(e));
-  EXPECT_EQ(test::U8(c.EcritExpDoubleChaine(r.valeur)), attendu);
-  EXPECT_EQ(test::U8(c.EcritExpDoubleChaine(-r.valeur)), attendu);
+  EXPECT_EQ(test::U8(NoteEcriture(c, EcritExpDoubleChaine(r.valeur))), attendu);
+  EXPECT_EQ(test::U8(NoteEcriture(c, EcritExpDoubleChaine(-r.valeur))), attendu);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bornes, ExposantDirectTest, ::testing::ValuesIn(ValeursDeReference()));
@@ -271,7 +272,7 @@ TEST(ExposantDirectBalayage, AccordeSurToutLIntervalle) {
     // The 15-digit text at or past the next power: written at that power.
     if (LitValeur(LTrim(TextFromNumber(v))) >= std::pow(10.0, e + 1)) ++e;
     const std::string attendu = (e < 0 ? "– " : "") + std::to_string(std::abs(e));
-    ASSERT_EQ(test::U8(a.c.EcritExpDoubleChaine(v)), attendu);
+    ASSERT_EQ(test::U8(NoteEcriture(a.c, EcritExpDoubleChaine(v))), attendu);
   }
 }
 

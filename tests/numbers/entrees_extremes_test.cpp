@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "numbers/affichage.h"
 #include "numbers/lit_valeur.h"
 #include "tests/numbers/calculatrice_fixe.h"
 
@@ -49,14 +50,14 @@ TEST(ExtremesTest, EveryWriterTakesEveryDouble) {
       SCOPED_TRACE(Double17(x) + (scientifique ? " scientific" : " decimal"));
       AvecCalculatrice a;
       a.Mode(scientifique);
-      VerifieTexte(a.c.EcritDoubleChaine(x), std::fabs(x) < 99999999 ? x : 0);
-      VerifieTexte(a.c.EcritScientDoubleChaine(x), x);
-      const Texte e = a.c.EcritExpDoubleChaine(x);
+      VerifieTexte(NoteEcriture(a.c, EcritDoubleChaine(x)), std::fabs(x) < 99999999 ? x : 0);
+      VerifieTexte(NoteEcriture(a.c, EcritScientDoubleChaine(x)), x);
+      const Texte e = NoteEcriture(a.c, EcritExpDoubleChaine(x));
       if (!e.empty()) {
         EXPECT_LE(std::fabs(LitValeur(e)), 100.0) << U8(e);
       }
       a.c.Valeur = x;
-      a.c.ActualiseValeursaffichées();
+      NoteValeursAffichees(a.c, ActualiseValeursaffichées(a.c.Valeur));
       a.c.ActualiseEcran();
       // Out of the scientific range is an error; inside it, never.
       const bool dehors =

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calculatrice_fixe.h"
+#include "numbers/affichage.h"
 #include "numbers/chiffres.h"
 #include "numbers/lit_valeur.h"
 
@@ -20,7 +21,7 @@ class LocaleFrancaise : public ::testing::Test, protected test::AvecCalculatrice
  protected:
   void SetUp() override {
     for (double v : Valeurs)
-      textesC.push_back(c.EcritDoubleChaine(v));
+      textesC.push_back(NoteEcriture(c, EcritDoubleChaine(v)));
     try {
       std::locale::global(std::locale("fr_FR.UTF-8"));
     } catch (const std::runtime_error&) {
@@ -49,10 +50,10 @@ TEST_F(LocaleFrancaise, LectureIndependante) {
 TEST_F(LocaleFrancaise, EcritureDecimaleIndependante) {
   for (std::size_t i = 0; i < Valeurs.size(); ++i) {
     SCOPED_TRACE(test::Double17(Valeurs[i]));
-    EXPECT_EQ(test::U8(c.EcritDoubleChaine(Valeurs[i])), test::U8(textesC[i]));
+    EXPECT_EQ(test::U8(NoteEcriture(c, EcritDoubleChaine(Valeurs[i]))), test::U8(textesC[i]));
   }
-  EXPECT_EQ(test::U8(c.EcritDoubleChaine(1234.5)), "1 234,5");
-  EXPECT_EQ(test::U8(c.EcritDoubleChaine(0.0000123456789)), "0,000 012 3");
+  EXPECT_EQ(test::U8(NoteEcriture(c, EcritDoubleChaine(1234.5))), "1 234,5");
+  EXPECT_EQ(test::U8(NoteEcriture(c, EcritDoubleChaine(0.0000123456789))), "0,000 012 3");
 }
 
 // Without touching the locale: the digits read from a runtime text do not depend on which of

@@ -264,7 +264,7 @@ TEST_F(FenetreVue, SaysWhatEachKeyChangesAndTheFocusStays) {
       {"Tout effacer", {"0"}},
       {"Cinq", {"5"}},
       {"Entrée, résultat", {"5"}},  // the same value, said again
-      {"Entrée, résultat", {"Touche refusée : rien avant cette touche. 0"}},
+      {"Entrée, résultat", {"Touche refusée : calcul terminé. 0"}},
       {"Deux", {"2"}},
       {"Multiplier", {}},
       {"Moins", {"Touche refusée : nombre négatif après × ou ÷"}},

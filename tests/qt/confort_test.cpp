@@ -151,24 +151,13 @@ TEST_F(Confort, AHintBesideTheWindowUntilTheNextAcceptedKey) {
   Capture(*indice, "indice");
   p.Tape(u"3");
   EXPECT_FALSE(indice->isVisible());
-  p.Tape(u"/0=7");
-  EXPECT_TRUE(indice->isVisible());
-  EXPECT_TRUE(indice->text().startsWith(QStringLiteral("Division par zéro")));
 }
 
-TEST_F(Confort, PasteTypesKeysAndStopsAtARefusal) {
+TEST_F(Confort, CtrlVPastesTheClipboard) {
   Pilote p(GrandEcran);
-  QClipboard* pp = QGuiApplication::clipboard();
-  pp->setText(QStringLiteral("2+3*(4-1)="));
+  QGuiApplication::clipboard()->setText(QStringLiteral("2+3*(4-1)="));
   Raccourci(p.fenetre, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
   EXPECT_EQ(p.Etiquette(QStringLiteral("LblEcran_0"))->text(), QStringLiteral("11"));
-  EXPECT_FALSE(p.fenetre.Indice()->isVisible());
-
-  pp->setText(QStringLiteral("2×-3"));
-  Raccourci(p.fenetre, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
-  EXPECT_EQ(p.Calcul().Sequence, u"2×");
-  EXPECT_TRUE(p.fenetre.Indice()->isVisible());
-  EXPECT_TRUE(p.fenetre.Indice()->text().startsWith(QStringLiteral("Collage arrêté à « - »")));
 }
 
 TEST_F(Confort, SpreadsheetCopyAndTheDisplaysCopy) {

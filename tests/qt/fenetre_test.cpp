@@ -277,8 +277,8 @@ TEST_F(Fenetre, KeyReleasesReachTheLogicWhateverHoldsTheFocus) {
   EXPECT_EQ(pilote.Calcul().Sequence, u"2+");
 }
 
-// A key acts on its release as what it typed when pressed, even when Shift or Ctrl was let go
-// first: Shift+9 typing "(" on a US keyboard, then Ctrl+C.
+// The keyboard's scan codes pair a release with its press: Shift+9 typing "(" on a US keyboard
+// still types it when Shift is let go first.
 TEST_F(Fenetre, AKeyActsAsItWasPressedWhateverIsReleasedFirst) {
   QWidget* focus = pilote.Controle("PictFocus");
   // The keyboard's scan codes tell a key's press and release apart from the others'.
@@ -291,13 +291,6 @@ TEST_F(Fenetre, AKeyActsAsItWasPressedWhateverIsReleasedFirst) {
   envoie(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier, "", 50);
   envoie(QEvent::KeyRelease, Qt::Key_9, Qt::NoModifier, "9", 18);
   EXPECT_EQ(pilote.Calcul().Sequence, u"(");
-  pilote.Tape(u"7)");
-  QGuiApplication::clipboard()->clear();
-  envoie(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, "\x03", 54);
-  envoie(QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier, "", 37);
-  envoie(QEvent::KeyRelease, Qt::Key_C, Qt::NoModifier, "c", 54);
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), "7");
-  EXPECT_EQ(pilote.Calcul().Sequence, u"(7)");
 }
 
 TEST_F(Fenetre, CopyPutsTheValueOnTheClipboard) {

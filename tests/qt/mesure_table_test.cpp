@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -249,16 +250,14 @@ TEST_F(MesureTableTest, RandomTexts) {
 // states, the drawing of the sequence panel included, must stay equal after every action.
 class Rejeu : public MesureTableTest {
  protected:
-  Rejeu() : avecQt_(qt_), avecTable_(table_) {
-    avecQt_.Form_Load();
-    avecTable_.Form_Load();
-  }
+  Rejeu() { Recommence(); }
 
   void Verifie(const std::string& ou) {
     ++etats_;
-    impressions_ += avecQt_.Picture1[1].Dessin.size();
-    if (avecQt_.DebutAffichage > 1) ++defilees_;
-    const std::string a = EtatJson(avecQt_), b = EtatJson(avecTable_);
+    const Calculatrice& qt = avecQt_->session.Calcul();
+    impressions_ += qt.Picture1[1].Dessin.size();
+    if (qt.DebutAffichage > 1) ++defilees_;
+    const std::string a = EtatJson(qt), b = EtatJson(avecTable_->session.Calcul());
     if (a == b) return;
     if (etatsDifferents_++ < 5) ADD_FAILURE() << ou << "\nQt:    " << a << "\ntable: " << b;
   }
@@ -269,8 +268,8 @@ class Rejeu : public MesureTableTest {
       Commande c;
       if (!AnalyseLigne(ligne, c, raison)) break;
       std::ostringstream poubelle;
-      ExecuteCommande(avecQt_, c, poubelle);
-      ExecuteCommande(avecTable_, c, poubelle);
+      ExecuteCommande(*avecQt_, c, poubelle);
+      ExecuteCommande(*avecTable_, c, poubelle);
       Verifie(nom + " line " + std::to_string(n));
     }
   }
@@ -280,21 +279,19 @@ class Rejeu : public MesureTableTest {
     int n = 0;
     while (const auto a = lecteur.Suivante()) {
       for (int r = 0; r < a->repetitions; ++r) {
-        fiabilite::Applique(avecQt_, *a);
-        fiabilite::Applique(avecTable_, *a);
+        avecQt_->session.Traite(a->evenement);
+        avecTable_->session.Traite(a->evenement);
       }
       Verifie(nom + " action " + std::to_string(++n));
     }
   }
 
   void Recommence() {
-    avecQt_ = Calculatrice(qt_);
-    avecTable_ = Calculatrice(table_);
-    avecQt_.Form_Load();
-    avecTable_.Form_Load();
+    avecQt_.emplace(qt_, EcranSysteme{});
+    avecTable_.emplace(table_, EcranSysteme{});
   }
 
-  Calculatrice avecQt_, avecTable_;
+  std::optional<SeanceScript> avecQt_, avecTable_;
   std::size_t etats_ = 0, impressions_ = 0, defilees_ = 0, etatsDifferents_ = 0;
 };
 
@@ -395,7 +392,7 @@ TEST_F(Rejeu, RandomScripts) {
     for (int k = longueur(alea); k > 0; --k) {
       const int g = genre(alea);
       std::string ligne;
-      if (avecQt_.Erreur && g < 30)
+      if (avecQt_->session.Calcul().Erreur && g < 30)
         ligne = "key 4";  // AC, the one way out of an error
       else if (g < 2)
         ligne = "keyup 69 0";  // E: the other writing

@@ -195,6 +195,10 @@ Ecarts VerifieEtat(const Calculatrice& c, bool toutLeTexte) {
   const bool scientifique = c.ModeScientifique();
   if (c.LblEcran[0].Visible == scientifique || c.LblEcran[1].Visible != scientifique)
     e.push_back("the mantissa labels do not show the writing in force");
+  if (c.LibelleMode().Tag != (scientifique ? u"1" : u"0"))
+    e.push_back("the mode label's tag " + Cite(c.LibelleMode().Tag) + " is not the writing");
+  if (c.EcranDecimal().Alignment != (c.ResultatAffiche() ? 1 : 0))
+    e.push_back("the decimal label's alignment does not show whether a result stands");
   if (c.Touche[touche::Exposant].Visible != scientifique)
     e.push_back("the ×10^ key does not follow the writing");
   if (c.Touche[touche::DefileArriere].Visible != c.Touche[touche::DefileAvant].Visible)
@@ -228,7 +232,7 @@ Ecarts VerifieReevaluation(const Calculatrice& c, bool avecSigneApproximation) {
   else
     redessine.AfficheSéquence();
   Calculatrice reevalue = c;
-  reevalue.ExécuteSéquence();
+  reevalue.ExécuteEtAffiche();
   if (!avecSigneApproximation) reevalue.Label1[2] = redessine.Label1[2];
   Ecarts e = Differences(redessine, reevalue);
   for (auto& l : e)

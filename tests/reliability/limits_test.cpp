@@ -28,7 +28,7 @@ class SequencePleineTest : public ::testing::TestWithParam<ToucheRefusee> {
       s += u"1+";
     s += u'1';
     calc.Sequence = s;
-    calc.ExécuteSéquence();
+    calc.ExécuteEtAffiche();
   }
 
   // Applies the action with every check.

@@ -59,6 +59,11 @@ const Calcul Calculs[] = {
      "key 0\nkey 24\nkey 24\ndump\nkey 4\nkey 2\n",
      {"\"Sequence\":\"K/ 1/0×\"", "\"ChaineDecimale\":\"Division ??\"", "\"Erreur\":true",
       "\"Memoire\":0,", "\"Sequence\":\"r\"", "\"Valeur\":0,"}},
+    // RM cos 7 M+: the memory is 7 once M+ acted, the constant is 0 and the prefix shows it.
+    {"ConstantOfARecallBeforeMPlus",
+     "key 2\nkey 7\nkey 15\nkey 1\nkey 23\nkey 23\ndump\nkey 26\nkey 33\n",
+     {"\"Sequence\":\"K×  0×\"", "\"ChaineDecimale\":\"0\"", "\"Constante\":0,",
+      "\"Sequence\":\"K×  0×2=\"", "\"Memoire\":7,"}},
     {"ConstantRoundAfterEqualsAndMin",
      "key 27\nkey 33\nkey 0\nkey 28\nkey 28\nkey 20\nkey 33\n",
      {"\"Sequence\":\"K+  3+4=\"", "\"Valeur\":7,", "\"Memoire\":3,"}},
@@ -69,6 +74,38 @@ const Calcul Calculs[] = {
     {"AnswerShortcutAfterAnError",
      "key 21\nkey 24\nkey 30\nkey 28\nkeyup 65 0\n",
      {"\"Sequence\":\"5/0+\"", "\"ChaineDecimale\":\"Division ??\""}},
+    // Around the calculator, through the session: paste, the hint, the history, what is said,
+    // the keys held down and the shortcuts on their press.
+    {"PasteTypesAsCtrlVDoes",
+     "paste 2+3*(4-1)=\n",
+     {"\"Sequence\":\"2+3×(4–1)=\"", "\"Valeur\":11,"}},
+    {"PasteStopsAtAnUnknownCharacter",
+     "key 26\npaste +3x\nsession\n",
+     {"\"Indice\":\"Collage arrêté : « x » n'est pas une touche de la calculatrice\"",
+      "\"Sequence\":\"2+3\""}},
+    {"ARefusalIsSaidThenItsHint",
+     "key 26\nkey 28\nkey 23\nsession\n",
+     {"\"Annonces\":[\"Touche refusée : deux opérations de suite\",\"Deux opérations de suite : "
+      "tapez un nombre entre elles, ou ← pour changer\"]"}},
+    {"TheHistoryNewestFirst",
+     "paste 2+3=\npaste 1/4=\nsession\n",
+     {"\"Historique\":[{\"Calcul\":\"1÷4\",\"Resultat\":\"= 0,25\"},{\"Calcul\":\"2+3\","
+      "\"Resultat\":\"= 5\"}]"}},
+    {"F2ReadsTheCalculation",
+     "paste 1/3=\nkeyup 113 0\nsession\n",
+     {"\"Annonces\":[\"1 divisé par 3 égale environ 0,3333333\"]"}},
+    // Shift+5 let go after Shift still types 5; the same key released alone types "(".
+    {"AHeldKeyActsAsItWasPressed",
+     "press 53 1\nrelease 16 0\nrelease 53 0\nrelease 53 0\n",
+     {"\"Sequence\":\"5\""}},
+    {"ShortcutsActOnThePress",
+     "paste 1/3=\npress 72 2\nrelease 72 2\npress 187 3\npress 67 3\nrelease 67 3\nsession\n",
+     {"\"HistoriqueVisible\":true,\"Zoom\":1.5,\"PremierPlan\":false,"
+      "\"PressePapiers\":\"0,333333333333333\"}",
+      "\"Sequence\":\"1/3=\"", "\"Clipboard\":null"}},
+    {"CtrlVPastesTheLastCopy",
+     "paste 1/4=\nkeyup 67 2\nkey 4\npress 86 2\nrelease 86 2\n",
+     {"\"Sequence\":\"0,25\""}},
 };
 
 class CalculTest : public testing::TestWithParam<Calcul> {};

@@ -29,9 +29,9 @@ struct Ligne {
 };
 
 Commande Ev(Evenement e) {
-  return {e, false};
+  return {e, Commande::Sortie::Rien};
 }
-const Commande Dump{std::nullopt, true};
+const Commande Dump{std::nullopt, Commande::Sortie::Dump};
 const Commande Rien{};
 
 class AnalyseLigneTest : public ::testing::TestWithParam<Ligne> {};
@@ -52,7 +52,9 @@ INSTANTIATE_TEST_SUITE_P(
     Lignes, AnalyseLigneTest,
     ::testing::Values(
         Ligne{"key 0", true, Ev(ClicTouche{0})}, Ligne{"  key 35  ", true, Ev(ClicTouche{35})},
-        Ligne{"key\t7", true, Ev(ClicTouche{7})}, Ligne{"key 007", true, Ev(ClicTouche{7})},
+        Ligne{"key\t7", true, Ev(ClicTouche{7})}, Ligne{"\rkey 7\t\r", true, Ev(ClicTouche{7})},
+        Ligne{"key\v7", false, Rien}, Ligne{"key 7\f", false, Rien}, Ligne{"\fdump", false, Rien},
+        Ligne{"\v", false, Rien}, Ligne{"key 007", true, Ev(ClicTouche{7})},
         Ligne{"keyup 65535 7", true, Ev(RelacheClavier{65535, 7})},
         Ligne{"label 2", true, Ev(ClicLabel1{2})}, Ligne{"picture 1", true, Ev(ClicPicture1{1})},
         Ligne{"aide", true, Ev(ClicAide{})}, Ligne{"dump", true, Dump}, Ligne{"", true, Rien},
@@ -68,11 +70,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ExecuteScriptTest, StopsAtTheFirstBadLineWithItsNumber) {
   test::MesureFixe mesure{90};
-  Calculatrice calc(mesure);
-  calc.Form_Load();
+  SeanceScript seance(mesure);
   std::istringstream entree("dump\n# comment\n\nkey 26\nbogus 1\ndump\n");
   std::ostringstream sortie, erreurs;
-  EXPECT_EQ(ExecuteScript(calc, entree, sortie, erreurs), 2);
+  EXPECT_EQ(ExecuteScript(seance, entree, sortie, erreurs), 2);
   EXPECT_EQ(erreurs.str(), "line 5: unknown command: bogus 1\n");
   const std::string s = sortie.str();
   EXPECT_EQ(std::count(s.begin(), s.end(), '\n'), 1) << "the dump after the bad line ran";
@@ -80,11 +81,10 @@ TEST(ExecuteScriptTest, StopsAtTheFirstBadLineWithItsNumber) {
 
 TEST(ExecuteScriptTest, EndsWithStatusZeroAndOneJsonLinePerDump) {
   test::MesureFixe mesure{90};
-  Calculatrice calc(mesure);
-  calc.Form_Load();
+  SeanceScript seance(mesure);
   std::istringstream entree("dump\ndump");
   std::ostringstream sortie, erreurs;
-  EXPECT_EQ(ExecuteScript(calc, entree, sortie, erreurs), 0);
+  EXPECT_EQ(ExecuteScript(seance, entree, sortie, erreurs), 0);
   EXPECT_TRUE(erreurs.str().empty());
   const std::string s = sortie.str();
   ASSERT_EQ(std::count(s.begin(), s.end(), '\n'), 2);
@@ -209,16 +209,16 @@ TEST(ExecuteScriptTest, AFailedReadOrWriteEndsWithStatusTwo) {
        }) {
     SCOPED_TRACE(e.nom);
     test::MesureFixe mesure{90};
-    Calculatrice calc(mesure);
-    calc.Form_Load();
+    SeanceScript seance(mesure);
     SourceMorceaux source(e.octets, 3, e.sourceEchoue ? e.octets.size() : SIZE_MAX);
     DestinationLimitee sortie(e.places);
     DestinationTexte erreurs;
-    const int statut = ExecuteScript(calc, source, sortie, erreurs);
+    const int statut = ExecuteScript(seance, source, sortie, erreurs);
     EXPECT_EQ(statut, *e.erreur ? 2 : 0);
     EXPECT_EQ(erreurs.texte, e.erreur);
     EXPECT_EQ(std::count(sortie.texte.begin(), sortie.texte.end(), '\n'), e.dumps);
-    EXPECT_EQ(VersUtf8(calc.Sequence), e.sequence) << "the commands after the failure ran";
+    EXPECT_EQ(VersUtf8(seance.session.Calcul().Sequence), e.sequence)
+        << "the commands after the failure ran";
   }
 }
 

@@ -129,15 +129,50 @@ TEST(Collage, TheStopSaysWhichCharacterAndWhy) {
   Banc b;
   const ResultatCollage r = Colle(b.c, u"2×–3");
   EXPECT_EQ(r.tapes, 2u);
-  EXPECT_EQ(r.caractere, u'–');
+  EXPECT_EQ(r.caractere, U'–');
   EXPECT_EQ(b.c.Refus, RaisonRefus::NegatifApresProduit);
   EXPECT_EQ(VersUtf8(IndiceCollage(r, b.c)),
             "Collage arrêté à « – » : Nombre négatif : ouvrez une parenthèse, 5×(–3)");
 
   Banc inconnu;
   const ResultatCollage ri = Colle(inconnu.c, u"4+x");
-  EXPECT_EQ(ri.caractere, u'x');
+  EXPECT_EQ(ri.caractere, U'x');
   EXPECT_NE(VersUtf8(IndiceCollage(ri, inconnu.c)).find("« x »"), std::string::npos);
+}
+
+// The stopping character is quoted so that the hint shows it and stays readable around it.
+TEST(Collage, TheStoppingCharacterIsQuotedSafely) {
+  const struct {
+    std::u16string texte;
+    const char* cite;
+  } cas[] = {
+      {u"2+\U0001F600", "« \U0001F600 »"},
+      {u"2+\U0001F600\U0001F600", "« \U0001F600 »"},
+      {u"2+\u00E9", "« é »"},
+      {u"2+\u202E3", "U+202E (marque de direction)"},
+      {u"2+\u20663", "U+2066 (marque de direction)"},
+      {u"2+\u0301", "U+0301 (accent seul)"},
+      {std::u16string(u"2+\0"
+                      u"3",
+                      4),
+       "U+0000 (caractère de contrôle)"},
+      {u"2+\u001B", "U+001B (caractère de contrôle)"},
+      {u"2+\u0085", "U+0085 (caractère de contrôle)"},
+      {u"2+\u200B3", "U+200B (caractère invisible)"},
+      {u"2+\uFEFF", "U+FEFF (caractère invisible)"},
+      {u"2+\u2028", "U+2028 (séparateur de ligne)"},
+      {u"2+\U000E0041", "U+E0041 (caractère invisible)"},
+      {std::u16string(u"2+") + char16_t(0xD83D), "U+D83D (moitié de caractère)"},
+      {std::u16string(u"2+") + char16_t(0xDE00) + u"3", "U+DE00 (moitié de caractère)"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.cite);
+    Banc b;
+    const ResultatCollage r = Colle(b.c, c.texte);
+    EXPECT_EQ(r.issue, ResultatCollage::Issue::Inconnu);
+    EXPECT_EQ(VersUtf8(IndiceCollage(r, b.c)), std::string("Collage arrêté : ") + c.cite +
+                                                   " n'est pas une touche de la calculatrice");
+  }
 }
 
 TEST(Collage, UnderTheLockNothingIsTyped) {
@@ -219,11 +254,38 @@ TEST(Historique, FinishedCalculationsNewestFirst) {
   ASSERT_EQ(h.Entrees().size(), 4u);
   EXPECT_EQ(VersUtf8(h.Entrees()[3].Ligne()), "2+3×(4–1) = 11");
   EXPECT_EQ(VersUtf8(h.Entrees()[2].Ligne()), "1÷3 ≈ 0,333 333 3");
-  EXPECT_EQ(VersUtf8(h.Entrees()[1].Ligne()), "5÷0 = Division ??");
+  EXPECT_EQ(VersUtf8(h.Entrees()[1].Ligne()), "5÷0 : Division ??");
   EXPECT_EQ(VersUtf8(h.Entrees()[0].Ligne()), "cos 60 = 0,5");
   // A refused ENT or a key after "=" notes nothing more; AC does not clear the list.
   tape("=#");
   EXPECT_EQ(h.Entrees().size(), 4u);
+}
+
+// A key refused on the way to the result is marked on the calculation's line, and on that one
+// only.
+TEST(Historique, MarksTheKeyRefusedInTheCalculation) {
+  const struct {
+    const char* touches;
+    const char* ligne;
+  } cas[] = {
+      {"2×–3=", "2×3 = 6  (« – » refusé)"},
+      {"2×–3=#4=", "4 = 4"},
+      {"2×–3=5+1=", "5+1 = 6"},
+      {"2×–3=←=", "2×3 = 6  (« – » refusé)"},
+      {"Ö–4=", "√4 = 2  (« – » refusé)"},
+      {"2,,5=", "2,5 = 2,5  (« , » refusé)"},
+      {"2×–(–3)=", "2×(–3) = – 6  (« – » refusé)"},
+      {"1/0=", "1÷0 : Division ??"},
+      {"5××3=", "K× 5×3 = 15"},
+      {"=2+1=", "2+1 = 3"},
+      {"2+3==1=", "1 = 1"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.touches);
+    Banc b;
+    b.Tape(c.touches);
+    EXPECT_EQ(VersUtf8(EntreeDe(b.c).Ligne()), c.ligne);
+  }
 }
 
 TEST(Historique, KeepsTheLastFifty) {
@@ -233,7 +295,7 @@ TEST(Historique, KeepsTheLastFifty) {
     b.Tape("#");
     h.Observe(b.c);
     b.c.Sequence = TextFromNumber(i) + u"=";
-    b.c.ExécuteSéquence();
+    b.c.ExécuteEtAffiche();
     h.Observe(b.c);
   }
   ASSERT_EQ(h.Entrees().size(), Historique::Taille);
@@ -245,7 +307,9 @@ TEST(Historique, ScientificWritingAndConstants) {
   Banc b;
   b.c.Label1_Click(0);
   b.Tape("2X5×3=");
-  EXPECT_EQ(VersUtf8(EntreeDe(b.c).Ligne()), "2×10^5×3 = 6×10^5");
+  EXPECT_EQ(VersUtf8(EntreeDe(b.c).Ligne()), "2×10⁵×3 = 6×10⁵");
+  b.Tape("#1X–12÷4=");
+  EXPECT_EQ(VersUtf8(EntreeDe(b.c).Ligne()), "1×10⁻¹²÷4 = 2,5×10⁻¹³");
   EXPECT_EQ(VersUtf8(CalculLisible(u"K/ 1/4×10=")), "K÷ 1÷4×10");
   EXPECT_EQ(VersUtf8(CalculLisible(u"2+3=m+4=")), "2+3= Min +4");
 }

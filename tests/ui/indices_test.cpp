@@ -64,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasRefus{")", FermanteSansOuvrante}, CasRefus{"(2+)", FermanteIncomplete},
         CasRefus{"(2=", ParenthesesOuvertes}, CasRefus{"2+=", CalculIncomplet},
         CasRefus{"2,=", CalculIncomplet}, CasRefus{"2+3×m", MemoireRefusee},
-        CasRefus{"2,m", MemoireRefusee}, CasRefus{"2r", RappelApresValeur}));
+        CasRefus{"2,m", MemoireRefusee}, CasRefus{"2r", RappelApresValeur},
+        CasRefus{"2+3==", CalculTermine}, CasRefus{"2+3=²", CalculTermine}));
 
 TEST(RaisonDuRefus, TheLengthLimitIsItsOwnReason) {
   Banc b;
@@ -72,9 +73,27 @@ TEST(RaisonDuRefus, TheLengthLimitIsItsOwnReason) {
   for (std::size_t i = 0; i < LongueurMaxSequence; ++i)
     b.c.Sequence += i % 2 ? u'+' : u'1';
   ASSERT_EQ(b.c.Sequence.back(), u'1');
-  b.c.ExécuteSéquence();
-  b.Tape("+");
-  EXPECT_EQ(b.c.Refus, LongueurMaximale);
+  b.c.ExécuteEtAffiche();
+  for (const char* touche : {"+", "="}) {
+    SCOPED_TRACE(touche);
+    b.Tape(touche);
+    EXPECT_EQ(b.c.Refus, LongueurMaximale);
+    // No key goes in any more, ENT no more than the others.
+    EXPECT_EQ(VersUtf8(Texte(IndiceCourant(b.c))).find("ENT"), std::string::npos);
+  }
+}
+
+// ENT twice: the second finds the calculation over, and the hint says where its result went.
+TEST(RaisonDuRefus, AKeyAfterAFinishedCalculationSaysWhereTheResultIs) {
+  Banc b;
+  b.Tape("=");
+  EXPECT_EQ(b.c.Refus, SequenceVide);
+  b.Tape("2+3==");
+  EXPECT_EQ(b.c.Refus, CalculTermine);
+  EXPECT_NE(VersUtf8(Texte(IndiceCourant(b.c))).find("dans Ans"), std::string::npos);
+  // In constant mode ENT on the bare prefix keeps its own reason.
+  b.Tape("#5××3==");
+  EXPECT_EQ(b.c.Refus, CalculIncomplet);
 }
 
 // The hint goes at the next accepted key, and a key under the lock hints the message again.
@@ -128,7 +147,7 @@ TEST(RaisonDuRefus, TheAnswerShortcutSaysWhyItAddsNothing) {
 
 TEST(RaisonDuRefus, EveryReasonHasItsOwnHintAndName) {
   std::set<std::u16string_view> indices, noms;
-  for (int r = static_cast<int>(LongueurMaximale); r <= static_cast<int>(RappelApresValeur); ++r) {
+  for (int r = static_cast<int>(LongueurMaximale); r <= static_cast<int>(CalculTermine); ++r) {
     const auto raison = static_cast<RaisonRefus>(r);
     SCOPED_TRACE(r);
     EXPECT_TRUE(indices.insert(IndiceRefus(raison)).second) << "hint shared or empty";
@@ -177,10 +196,35 @@ TEST(ErreurMontree, EachMessageHasItsHint) {
 TEST(ErreurMontree, TheParenthesisMessageHasItsHint) {
   Banc b;
   b.c.Sequence.assign(1, u')');
-  b.c.ExécuteSéquence();
+  b.c.ExécuteEtAffiche();
   ASSERT_TRUE(b.c.Erreur);
   EXPECT_EQ(ErreurMontree(b.c), ErreurAffichee::Parenthese);
   EXPECT_FALSE(IndiceErreur(ErreurAffichee::Parenthese).empty());
+}
+
+// A result the decimal writing rounds to "0" says so, unless it is only a rounding error away
+// from zero.
+TEST(ErreurMontree, AZeroThatIsNotZeroHasItsHint) {
+  const struct {
+    const char* touches;
+    bool scientifique;
+    bool indice;
+  } cas[] = {
+      {"1/100000000=", false, true},  {"–1/1000000000=", false, true},
+      {"1X–15=", false, true},        {"1X–16=", false, false},
+      {"c90=", false, false},         {"0=", false, false},
+      {"2–2=", false, false},         {"1/100000000=", true, false},
+      {"0,0000000001", false, false}, {"1/100000000+", false, true},
+      {"1/2=", false, false},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(::testing::Message() << c.touches << (c.scientifique ? " scientific" : ""));
+    Banc b;
+    if (c.scientifique) b.c.Label1_Click(0);
+    b.Tape(c.touches);
+    EXPECT_EQ(IndiceCourant(b.c) == IndiceZeroApparent, c.indice)
+        << VersUtf8(Texte(IndiceCourant(b.c)));
+  }
 }
 
 // Switching to scientific writing shows what the decimal one could not: the hint goes.
@@ -215,6 +259,14 @@ TEST(SuiviIndice, ShowsAgainForEachRefusalAndKeepsAPastesHint) {
       {"5", nullptr, "Division par zéro : ← pour corriger, AC pour tout effacer"},
       {"", nullptr, nullptr},
       {"←", nullptr, ""},
+      // A refusal's hint goes at the next key and comes back with the calculation's result.
+      {"#2×", nullptr, nullptr},
+      {"–", nullptr, "Nombre négatif : ouvrez une parenthèse, 5×(–3)"},
+      {"3", nullptr, ""},
+      {"=", nullptr,
+       "« – » a été refusé dans ce calcul. Nombre négatif : ouvrez une parenthèse, 5×(–3)"},
+      {"5", nullptr, ""},
+      {"=", nullptr, nullptr},
   };
   Banc b;
   SuiviIndice suivi;

@@ -266,7 +266,7 @@ TEST_F(Parole, WhatIsSaidAfterEachEvent) {
         {u"", u')', {"Touche refusée : aucune parenthèse ouverte"}}}},
       {"refused, for another reason",
        {{u"2*", u'-', {"Touche refusée : nombre négatif après × ou ÷"}}}},
-      {"ENT after ENT", {{u"5=", u'=', {"Touche refusée : rien avant cette touche", "0"}}}},
+      {"ENT after ENT", {{u"5=", u'=', {"Touche refusée : calcul terminé", "0"}}}},
       {"error, then locked keys",
        {{u"1/0", u'=', {"Division impossible"}},
         {u"", u'7', {"Division impossible"}},

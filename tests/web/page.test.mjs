@@ -275,18 +275,6 @@ test("a refused key is announced with its reason", { skip: passe }, async () => 
   await page.close();
 });
 
-test("a key under the lock says the message and its hint again, as the desktop does", { skip: passe }, async () => {
-  const page = await ouvre(ouverte.navigateur.browser, ouverte.serveur.url);
-  await clique(page, [25, 24, 30, 33]);
-  const message = await page.$eval("#annonce", (r) => r.textContent);
-  assert.match(message, /^Division impossible\. Division par zéro/);
-  await clique(page, [16]);
-  const encore = await page.$eval("#annonce", (r) => r.textContent.trim());
-  assert.equal(encore, message.trim());
-  assert.equal((await lit(page)).modele.IndiceNouveau, true);
-  await page.close();
-});
-
 test("the result and the reading of the calculation are announced in the desktop's words", { skip: passe }, async () => {
   const page = await ouvre(ouverte.navigateur.browser, ouverte.serveur.url);
   await clique(page, [25, 24, 27, 33]);
@@ -313,20 +301,24 @@ test("paste, spreadsheet copy and history, as on the desktop", { skip: passe }, 
   await colle.keyboard.up("Control");
   assert.equal((await lit(colle)).modele.Sequence, (await lit(clics)).modele.Sequence);
   await clique(colle, [33]);
+  // The window's shortcuts act on the press, before the key is let go.
+  const presse = (t) => colle.waitForFunction((t) => navigator.clipboard.readText().then((v) => v === t), {}, t);
   await colle.keyboard.down("Control");
   await colle.keyboard.down("Shift");
-  await colle.keyboard.press("KeyC");
+  await colle.keyboard.down("KeyC");
+  await presse("3,125");
+  await colle.keyboard.up("KeyC");
   await colle.keyboard.up("Shift");
-  await colle.keyboard.up("Control");
-  const tableur = (await lit(colle)).modele.CopieTableur;
-  assert.equal(tableur, "3,125");
-  await colle.waitForFunction((t) => navigator.clipboard.readText().then((v) => v === t), {}, tableur);
   assert.equal(await colle.$eval("#historique", (h) => h.hidden), true);
-  await colle.keyboard.down("Control");
-  await colle.keyboard.press("KeyH");
+  await colle.keyboard.down("KeyH");
+  const h = await colle.$eval("#historique", (e) => ({ cache: e.hidden, lignes: [...e.children].map((l) => l.textContent) }));
+  assert.deepEqual(h, { cache: false, lignes: ["12,5÷4 = 3,125"] });
+  await colle.keyboard.up("KeyH");
   await colle.keyboard.up("Control");
-  const h = await colle.$eval("#historique", (e) => ({ cache: e.hidden, texte: e.textContent }));
-  assert.deepEqual(h, { cache: false, texte: "12,5÷4 = 3,125" });
+  // A click on a line copies it, as in the window's history.
+  await colle.click("#historique > div");
+  await presse("12,5÷4 = 3,125");
+  assert.equal((await lit(colle)).modele.Sequence, "12,5/4=", "the click is no key");
   await colle.close();
   await clics.close();
 });

@@ -4,6 +4,7 @@
 import { fenetre } from "./controles.js";
 
 /** @typedef {import("./module.js").Modele} Modele */
+/** @typedef {import("./controles.js").Evenement} Evenement */
 
 const statut = /** @type {HTMLElement} */ (document.getElementById("valeur"));
 const annonceur = /** @type {HTMLElement} */ (document.getElementById("annonce"));
@@ -16,35 +17,44 @@ export function valeurDeDepart(texte) {
 }
 
 /**
- * Tells what changed from the model avant (null at start-up) to n.
+ * Tells what the logic answered to an event.
  * @param {Modele} n
- * @param {Modele | null} avant
  */
-export function annonce(n, avant) {
+export function annonce(n) {
   // A repeated result is announced too: the live region must see a change.
   const texte = n.Valeur;
   statut.textContent = statut.textContent === texte ? texte + "\u00a0" : texte;
-  // What the desktop says after the event, in its words, then the hint when the logic shows it
-  // anew (a new refusal, a key under the lock, a paste stopped). Said in one go, as the
-  // window's announcer joins them.
-  const dit = [...n.Annonces];
-  if (n.IndiceNouveau) dit.push(n.Indice);
-  if (dit.length) {
-    const texte = dit.join(". ");
+  // What the session says after the event, in the desktop's words and order, the hint shown
+  // anew among them. Said in one go, as the window's announcer joins them.
+  if (n.Annonces.length) {
+    const texte = n.Annonces.join(". ");
     annonceur.textContent = annonceur.textContent === texte ? texte + "\u00a0" : texte;
   }
   if (fenetre.title !== (n.Indice || "")) fenetre.title = n.Indice || "";
   // Shown while it stands, as the window shows it beside itself; spoken above already.
   if (indice.textContent !== n.Indice) indice.textContent = n.Indice;
   if (indice.hidden !== !n.Indice) indice.hidden = !n.Indice;
-  // The clipboard is written only when the calculator copies (Ctrl+C, Ctrl+Shift+C).
-  if (avant && avant.ClipboardWrites !== n.ClipboardWrites && navigator.clipboard)
-    navigator.clipboard.writeText(n.Clipboard || "").catch(() => {});
-  if (avant && avant.CopiesTableur !== n.CopiesTableur && navigator.clipboard)
-    navigator.clipboard.writeText(n.CopieTableur).catch(() => {});
+  if (n.PressePapiers !== null && navigator.clipboard)
+    navigator.clipboard.writeText(n.PressePapiers).catch(() => {});
   if (historique.hidden !== !n.HistoriqueVisible) historique.hidden = !n.HistoriqueVisible;
-  if (n.HistoriqueVisible) {
-    const lignes = n.Historique.join("\n");
-    if (historique.textContent !== lignes) historique.textContent = lignes;
-  }
+  if (n.HistoriqueVisible) montreHistorique(n.Historique);
+}
+
+/** @param {string[]} lignes the history's lines, newest first, one element each */
+function montreHistorique(lignes) {
+  const vues = historique.children;
+  if (vues.length === lignes.length && lignes.every((l, i) => vues[i].textContent === l)) return;
+  historique.replaceChildren(...lignes.map((l) => {
+    const el = document.createElement("div");
+    el.textContent = l;
+    return el;
+  }));
+}
+
+/** @param {Evenement} evenement what a click on a line of the history sends to the logic */
+export function ecouteHistorique(evenement) {
+  historique.addEventListener("click", (e) => {
+    const ligne = /** @type {Element} */ (e.target).closest("#historique > div");
+    if (ligne) evenement("tabrelle_entree", [...historique.children].indexOf(ligne));
+  });
 }

@@ -4,24 +4,30 @@
 import { etat, appel, charge, pret, marquePret, run } from "./module.js";
 import { construit, police } from "./controles.js";
 import { peint, dimensionne } from "./peinture.js";
-import { annonce, valeurDeDepart } from "./annonces.js";
+import { annonce, ecouteHistorique, valeurDeDepart } from "./annonces.js";
 import { ecoute } from "./saisie.js";
 
 /** @typedef {import("./module.js").Modele} Modele */
 
 /**
+ * Shows the logic's answer to an event; an empty answer leaves everything as it is.
+ * @param {string} reponse the model's JSON
+ */
+function montre(reponse) {
+  if (!reponse) return;
+  const avant = etat.modele;
+  /** @type {Modele} */
+  const n = JSON.parse(reponse);
+  peint(n, avant);
+  annonce(n);
+}
+
+/**
  * Sends an event to the logic and shows its answer.
  * @param {string} nom
  * @param {...(string|number)} args
- * @returns {Modele}
  */
-function evenement(nom, ...args) {
-  const avant = etat.modele;
-  const n = JSON.parse(appel(nom, ...args));
-  peint(n, avant);
-  annonce(n, avant);
-  return n;
-}
+const evenement = (nom, ...args) => montre(appel(nom, ...args));
 
 /** @type {any} */ (window).tabrelle = { pret, run };
 
@@ -35,7 +41,8 @@ for (const f of ["Liberation Sans", "Liberation Serif", "DejaVu Sans", "Comic Ne
   for (const s of ["", "bold ", "italic ", "bold italic "]) polices.add(`${s}16px "${f}"`);
 await Promise.all([...polices].map((p) => document.fonts.load(p).catch(() => {})));
 construit(evenement);
-ecoute(evenement);
+ecoute(evenement, montre);
+ecouteHistorique(evenement);
 window.addEventListener("resize", () => dimensionne());
 const n = JSON.parse(appel("tabrelle_demarre"));
 dimensionne();

@@ -9,7 +9,7 @@
 /**
  * The controls as the logic lays them out, in twips.
  * @typedef {Rect & { TwipsParPixel: number, FondFenetre: number, FondTouche: number,
- *   FondPanneau: number, Picture1: Rect[], Frame1: Rect, Etiquettes: EtiquetteFixe[],
+ *   FondPanneau: number, LongueurMaxCollage: number, Picture1: Rect[], Frame1: Rect, Etiquettes: EtiquetteFixe[],
  *   Touche: ToucheFixe[] }} Disposition
  */
 /** @typedef {{ Text: string, CurrentX: number, CurrentY: number, ForeColor: number, Font: Police }} Trace */
@@ -19,15 +19,16 @@
  * What the logic answers to each event.
  * @typedef {{ Picture1: { Visible: boolean, Dessin: Trace[] }[], Frame1: { Visible: boolean },
  *   Etiquettes: Etiquette[], Touche: Touche[], Infobulles: Record<string, string>,
- *   Valeur: string, Annonces: string[], Indice: string, IndiceNouveau: boolean,
- *   Clipboard: string, ClipboardWrites: number, CopieTableur: string, CopiesTableur: number,
+ *   Valeur: string, Annonces: string[], Indice: string, PressePapiers: string | null,
+ *   Clipboard: string | null, ClipboardWrites: number,
  *   HistoriqueVisible: boolean, Historique: string[], Sequence: string, zoom?: number }} Modele
  */
 /**
  * The part of the Emscripten module the page uses.
  * @typedef {{ ccall: (nom: string, rendu: string, types: string[], args: (string|number)[]) => string,
  *   _malloc: (n: number) => number, _free: (p: number) => void,
- *   _tabrelle_run: (p: number, n: number) => number, UTF8ToString: (p: number) => string,
+ *   _tabrelle_run: (p: number, n: number) => number, _tabrelle_sortie_run: () => number,
+ *   _tabrelle_fin_run: () => void, UTF8ToString: (p: number) => string,
  *   HEAPU8: Uint8Array }} ModuleTabrelle
  */
 
@@ -60,6 +61,38 @@ export async function charge() {
 }
 
 /**
+ * The UTF-8 of a text in the module's heap, for a call taking its address and length: no
+ * string of unbounded size goes through the module's stack.
+ * @template T
+ * @param {Uint8Array} octets
+ * @param {(adresse: number, longueur: number) => T} appelle
+ * @returns {T | null} null when the module has no room for the bytes
+ */
+function dansLeTas(octets, appelle) {
+  const m = etat.m;
+  const p = m._malloc(octets.length + 1);
+  if (!p) return null;
+  try {
+    m.HEAPU8.set(octets, p);
+    return appelle(p, octets.length);
+  } finally {
+    m._free(p);
+  }
+}
+
+/**
+ * A paste, measured here: a text longer than the logic takes goes over as its first
+ * LongueurMaxCollage + 1 characters, which the logic refuses whole.
+ * @param {string} texte
+ * @returns {string | null} the model's JSON
+ */
+export function colle(texte) {
+  const max = etat.d.LongueurMaxCollage;
+  const octets = new TextEncoder().encode(texte.length > max ? texte.slice(0, max + 1) : texte);
+  return dansLeTas(octets, (p, n) => etat.m.ccall("tabrelle_colle", "string", ["number", "number"], [p, n]));
+}
+
+/**
  * The runner: the same output and status as tabrelle-script for the same input.
  * @param {string | Uint8Array} texte a string (written as UTF-8) or the bytes themselves
  * @returns {Promise<{ stdout: string, stderr: string, status: number }>}
@@ -68,11 +101,14 @@ export async function run(texte) {
   await pret;
   const m = etat.m;
   const octets = texte instanceof Uint8Array ? texte : new TextEncoder().encode(String(texte));
-  const p = m._malloc(octets.length + 1);
+  const r = dansLeTas(octets, (p, n) => JSON.parse(m.UTF8ToString(m._tabrelle_run(p, n))));
+  if (!r) return { stdout: "", stderr: `the page has no room for a script of ${octets.length} bytes\n`, status: 2 };
   try {
-    m.HEAPU8.set(octets, p);
-    return JSON.parse(m.UTF8ToString(m._tabrelle_run(p, octets.length)));
+    // Read where the module wrote it: the heap may have grown during the run.
+    const debut = m._tabrelle_sortie_run();
+    const stdout = new TextDecoder().decode(m.HEAPU8.subarray(debut, debut + r.length));
+    return { stdout, stderr: r.stderr, status: r.status };
   } finally {
-    m._free(p);
+    m._tabrelle_fin_run();
   }
 }

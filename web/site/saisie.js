@@ -1,6 +1,6 @@
 // @ts-check
 // The keyboard and the clipboard's paste, turned into the logic's events.
-import { etat, appel } from "./module.js";
+import { etat, appel, colle } from "./module.js";
 
 /** @typedef {import("./controles.js").Evenement} Evenement */
 
@@ -9,38 +9,38 @@ function bits(e) {
   return (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0);
 }
 
+// Longer than any key's name: an event made up by a script is cut to it, so that a name
+// goes to the module on its stack at a bounded size.
+const LongueurMaxNom = 64;
+
 /**
- * [KeyCode, Shift, whether the key is the page's rather than the browser's].
+ * KeyboardEvent.key and .code, bounded.
  * @param {KeyboardEvent} e
  */
-function traduit(e) {
-  return appel("tabrelle_traduit", e.key, e.code, bits(e)).split(" ").map(Number);
-}
+const noms = (e) => [String(e.key).slice(0, LongueurMaxNom), String(e.code).slice(0, LongueurMaxNom)];
 
-/** @param {Evenement} evenement what a key or a paste sends to the logic */
-export function ecoute(evenement) {
-  /** KeyboardEvent.code -> [KeyCode, Shift] of the press. @type {Map<string, number[]>} */
-  const enfoncees = new Map();
+/**
+ * @param {Evenement} evenement what a key sends to the logic
+ * @param {(reponse: string) => unknown} montre shows the logic's answer to a paste
+ */
+export function ecoute(evenement, montre) {
+  // The session pairs each release with its press by KeyboardEvent.code.
   document.addEventListener("keydown", (e) => {
     if (!etat.m || e.metaKey) return;
-    const code = traduit(e);
-    if (code[2]) e.preventDefault();
-    if (e.repeat) return;  // a held key acts once, when it is let go
-    enfoncees.set(e.code || e.key, code);
+    const [cle, code] = noms(e);
+    if (appel("tabrelle_traduit", cle, code, bits(e)) === "1") e.preventDefault();
+    evenement("tabrelle_appui", cle, code, bits(e), e.repeat ? 1 : 0);
   });
   document.addEventListener("keyup", (e) => {
     if (!etat.m || e.metaKey) return;
     e.preventDefault();
-    const cle = e.code || e.key;
-    // A release without its press acts as it is.
-    const code = enfoncees.get(cle) || traduit(e);
-    enfoncees.delete(cle);
-    evenement("tabrelle_keyup", code[0], code[1]);
+    evenement("tabrelle_lache", ...noms(e), bits(e));
   });
   // The clipboard is read only on a paste, from the paste itself.
   document.addEventListener("paste", (e) => {
     if (!etat.m) return;
     e.preventDefault();
-    evenement("tabrelle_colle", e.clipboardData ? e.clipboardData.getData("text/plain") : "");
+    const reponse = colle(e.clipboardData ? e.clipboardData.getData("text/plain") : "");
+    if (reponse !== null) montre(reponse);
   });
 }

@@ -1,0 +1,125 @@
+#include "session/session.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "ui/collage.h"
+#include "ui/copie_tableur.h"
+
+namespace tabrelle {
+
+struct Session::Visite {
+  Session& s;
+  Rendu& r;
+
+  void operator()(const Evenement& e) const { s.Evenement_(e, r); }
+  void operator()(const AppuiTouche& a) const {
+    // A held key acts once, when let go.
+    if (a.repetition) return;
+    if (const auto action = s.touches_.Appui(a.cle, a.code)) s.Raccourci_(*action, r);
+  }
+  void operator()(const LacherTouche& l) const {
+    if (l.repetition) return;
+    if (const auto code = s.touches_.Lacher(l.cle, l.code)) s.Evenement_(Relache(*code), r);
+  }
+  void operator()(const Raccourci& a) const { s.Raccourci_(a.action, r); }
+  void operator()(const CollageTexte& c) const {
+    const ResultatCollage resultat = Colle(s.calc_, c.texte);
+    s.suiviIndice_.NoteCollage(IndiceCollage(resultat, s.calc_), s.calc_);
+    s.Observe(r);
+  }
+  void operator()(const CopieEntree& c) const {
+    const auto& entrees = s.historique_.Entrees();
+    if (c.index < entrees.size()) s.Copie(entrees[c.index].Ligne(), r);
+  }
+  void operator()(const FermeHistorique&) const {
+    s.historiqueVisible_ = false;
+    r.historiqueVisible = false;
+  }
+  void operator()(const ChoixZoom& z) const {
+    s.zoom_ = std::min(confort::ZoomPermis(z.zoom), s.ZoomMaximal());
+    r.zoom = s.zoom_;
+  }
+  void operator()(const ChoixPremierPlan& p) const {
+    s.premierPlan_ = p.oui;
+    r.premierPlan = p.oui;
+  }
+};
+
+Session::Session(const MesureTexte& mesure, EcranSysteme ecran) : calc_(mesure, ecran) {
+  calc_.Form_Load();
+  historique_.Observe(calc_);
+  entendu_ = parole::Observe(calc_);
+  indice_ = suiviIndice_.Apres(calc_).value_or(Texte());
+  ecritures_ = calc_.Clipboard.Ecritures;
+}
+
+Rendu Session::Traite(const ActionSession& action) {
+  Rendu r;
+  std::visit(Visite{*this, r}, action);
+  return r;
+}
+
+double Session::ZoomMaximal() const {
+  return confort::ZoomMaximal(calc_.Form1, calc_.Screen);
+}
+
+void Session::Evenement_(const Evenement& e, Rendu& r) {
+  tabrelle::Traite(calc_, e);
+  Observe(r);
+  // F2 reads the whole calculation, after what the key itself brought.
+  if (const auto* k = std::get_if<RelacheClavier>(&e);
+      k && parole::DemandeLectureCalcul(k->KeyCode, k->Shift))
+    r.annonces.push_back(parole::Calcul(calc_));
+}
+
+void Session::Raccourci_(confort::Action action, Rendu& r) {
+  using confort::Action;
+  switch (action) {
+    case Action::Agrandir:
+    case Action::Reduire:
+    case Action::TailleNormale:
+      zoom_ = confort::ZoomSuivant(zoom_, action, ZoomMaximal());
+      r.zoom = zoom_;
+      break;
+    case Action::Coller:
+      r.collage = true;
+      break;
+    case Action::CopieTableur:
+      Copie(TexteTableur(calc_), r);
+      break;
+    case Action::Historique:
+      historiqueVisible_ = !historiqueVisible_;
+      r.historiqueVisible = historiqueVisible_;
+      break;
+    case Action::PremierPlan:
+      premierPlan_ = !premierPlan_;
+      r.premierPlan = premierPlan_;
+      break;
+  }
+}
+
+void Session::Copie(Texte texte, Rendu& r) {
+  pressePapiers_ = texte;
+  r.pressePapiers = std::move(texte);
+}
+
+void Session::Observe(Rendu& r) {
+  r.calcul = true;
+  r.historique = historique_.Observe(calc_);
+  parole::Releve apres = parole::Observe(calc_);
+  r.annonces = parole::Annonces(entendu_, apres, calc_);
+  entendu_ = std::move(apres);
+  if (std::optional<Texte> indice = suiviIndice_.Apres(calc_)) {
+    indice_ = *indice;
+    if (!indice->empty()) r.annonces.push_back(*indice);
+    r.indice = std::move(indice);
+  }
+  // Every copy of the calculator goes out, even one that repeats the text already there.
+  if (calc_.Clipboard.Ecritures != ecritures_) {
+    ecritures_ = calc_.Clipboard.Ecritures;
+    Copie(calc_.Clipboard.Contenu.value_or(Texte()), r);
+  }
+}
+
+}  // namespace tabrelle
