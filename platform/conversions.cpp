@@ -234,14 +234,11 @@ std::string VersUtf8(VueTexte texte) {
   std::string s;
   s.reserve(texte.size());
   for (std::size_t i = 0; i < texte.size(); ++i) {
-    char32_t c = texte[i];
-    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < texte.size() && texte[i + 1] >= 0xDC00 &&
-        texte[i + 1] <= 0xDFFF) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (texte[i + 1] - 0xDC00);
+    char32_t c = PointDeCode(texte.substr(i));
+    if (c > 0xFFFF)
       ++i;
-    } else if (c >= 0xD800 && c <= 0xDFFF) {
+    else if (c >= 0xD800 && c <= 0xDFFF)
       c = 0xFFFD;  // a lone surrogate
-    }
     if (c < 0x80) {
       s.push_back(static_cast<char>(c));
     } else if (c < 0x800) {
@@ -261,10 +258,6 @@ std::string VersUtf8(VueTexte texte) {
   return s;
 }
 
-namespace {
-
-// Decodes one well-formed UTF-8 sequence at `i`; returns its length, or 0 when the bytes
-// there are not one (overlong forms, surrogates and code points past U+10FFFF included).
 std::size_t DecodeUtf8(std::string_view s, std::size_t i, char32_t& c) {
   const auto octet = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
   const unsigned char b0 = octet(i);
@@ -303,7 +296,12 @@ void AjouteUtf16(Texte& t, char32_t c) {
   }
 }
 
-}  // namespace
+char32_t PointDeCode(std::u16string_view texte) {
+  const char16_t a = texte.front();
+  if (a >= 0xD800 && a <= 0xDBFF && texte.size() > 1 && texte[1] >= 0xDC00 && texte[1] <= 0xDFFF)
+    return 0x10000 + ((static_cast<char32_t>(a) - 0xD800) << 10) + (texte[1] - 0xDC00);
+  return a;
+}
 
 bool DepuisUtf8(std::string_view utf8, Texte& sortie) {
   sortie.clear();

@@ -58,4 +58,13 @@ std::string VersUtf8(VueTexte texte);
 bool DepuisUtf8(std::string_view utf8, Texte& sortie);
 Texte DepuisUtf8(std::string_view utf8);  // invalid bytes become U+FFFD
 
+// The one decoder of UTF-8: the character at `i`, its length, or 0 when the bytes there are
+// not one well-formed (overlong forms, surrogates and code points past U+10FFFF included).
+std::size_t DecodeUtf8(std::string_view s, std::size_t i, char32_t& c);
+// The code point at the start of a UTF-16 text, a surrogate pair as one; a lone surrogate as
+// itself. `texte` must not be empty.
+char32_t PointDeCode(std::u16string_view texte);
+// A code point onto a UTF-16 text, past U+FFFF as a surrogate pair.
+void AjouteUtf16(Texte& t, char32_t c);
+
 }  // namespace tabrelle

@@ -58,37 +58,11 @@ bool LitEntier(std::string_view mot, int min, int max, int& valeur, std::string&
   return true;
 }
 
-// The length of the UTF-8 character at the start of `s`, 0 when its bytes are not one.
-std::size_t LongueurUtf8(std::string_view s) {
-  const auto o = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-  const auto suite = [&](std::size_t i) { return i < s.size() && (o(i) & 0xC0) == 0x80; };
-  const unsigned char b = o(0);
-  if (b < 0x80) return 1;
-  if (b >= 0xC2 && b <= 0xDF) return suite(1) ? 2 : 0;
-  if (b >= 0xE0 && b <= 0xEF) {
-    if (!suite(1) || !suite(2)) return 0;
-    if (b == 0xE0 && o(1) < 0xA0) return 0;   // overlong
-    if (b == 0xED && o(1) >= 0xA0) return 0;  // surrogate
-    return 3;
-  }
-  if (b >= 0xF0 && b <= 0xF4) {
-    if (!suite(1) || !suite(2) || !suite(3)) return 0;
-    if (b == 0xF0 && o(1) < 0x90) return 0;   // overlong
-    if (b == 0xF4 && o(1) >= 0x90) return 0;  // past U+10FFFF
-    return 4;
-  }
-  return 0;
-}
-
 // A whole UTF-8 character that shows as itself: not a control, nor an invisible mark that
 // would hide or reorder what follows (zero widths, bidirectional controls, the byte order mark,
 // the line separators).
-bool Imprimable(std::string_view c) {
-  const auto b = static_cast<unsigned char>(c[0]);
-  if (c.size() == 1) return b >= 0x20 && b != 0x7F;
-  char32_t u = b & (c.size() == 2 ? 0x1F : c.size() == 3 ? 0x0F : 0x07);
-  for (std::size_t i = 1; i < c.size(); ++i)
-    u = (u << 6) | (static_cast<unsigned char>(c[i]) & 0x3F);
+bool Imprimable(char32_t u) {
+  if (u < 0x80) return u >= 0x20 && u != 0x7F;
   return !(u < 0xA0 || (u >= 0x200B && u <= 0x200F) || (u >= 0x2028 && u <= 0x202E) ||
            (u >= 0x2066 && u <= 0x2069) || u == 0xFEFF);
 }
@@ -213,7 +187,8 @@ std::string CiteLigne(std::string_view ligne) {
   };
   while (!ligne.empty() && caracteres < Max) {
     ++caracteres;
-    const std::size_t n = LongueurUtf8(ligne);
+    char32_t point = 0;
+    const std::size_t n = DecodeUtf8(ligne, 0, point);
     if (n == 0) {
       echappe(static_cast<unsigned char>(ligne.front()));
       ligne.remove_prefix(1);
@@ -221,7 +196,7 @@ std::string CiteLigne(std::string_view ligne) {
     }
     const std::string_view caractere = ligne.substr(0, n);
     ligne.remove_prefix(n);
-    if (Imprimable(caractere)) {
+    if (Imprimable(point)) {
       cite.append(caractere);
     } else {
       for (unsigned char octet : caractere)

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/clavier_azerty.h"
+#include "platform/conversions.h"
 #include "ui/indices.h"
 #include "ui/keyboard.h"
 
@@ -65,14 +66,6 @@ std::u16string_view Nature(char32_t c) {
   return {};
 }
 
-// The code point at the start of `texte`, a surrogate pair as one.
-char32_t PointDeCode(std::u16string_view texte) {
-  const char16_t a = texte.front();
-  if (a >= 0xD800 && a <= 0xDBFF && texte.size() > 1 && texte[1] >= 0xDC00 && texte[1] <= 0xDFFF)
-    return 0x10000 + ((static_cast<char32_t>(a) - 0xD800) << 10) + (texte[1] - 0xDC00);
-  return a;
-}
-
 }  // namespace
 
 std::optional<int> ToucheDuCaractere(char16_t c, const Calculatrice& calc) {
@@ -122,12 +115,7 @@ Texte CiteCaractere(char32_t caractere) {
     return code + u" (" + Texte(nature) + u")";
   }
   Texte cite = u"« ";
-  if (caractere > 0xFFFF) {
-    cite += static_cast<char16_t>(0xD800 + ((caractere - 0x10000) >> 10));
-    cite += static_cast<char16_t>(0xDC00 + ((caractere - 0x10000) & 0x3FF));
-  } else {
-    cite += static_cast<char16_t>(caractere);
-  }
+  AjouteUtf16(cite, caractere);
   return cite + u" »";
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/conversions.h"
 #include "platform/familles.h"
+#include "platform/json.h"
 #include "ui/collage.h"
 #include "ui/historique.h"
 #include "ui/indices.h"
@@ -11,7 +12,6 @@
 #include "ui/layout.h"
 #include "ui/parole.h"
 #include "ui/textes_touches.h"
-#include "web/json_web.h"
 
 namespace tabrelle::web {
 
@@ -19,20 +19,20 @@ namespace {
 
 namespace d = disposition;
 
-void Place(JsonWeb& j, double left, double top, double width, double height,
+void Place(Json& j, double left, double top, double width, double height,
            const d::Rect& origine = {0, 0, 0, 0}) {
   j.Cle("Left").Valeur(left + origine.Left).Cle("Top").Valeur(top + origine.Top);
   j.Cle("Width").Valeur(width).Cle("Height").Valeur(height);
 }
 
-void Rect(JsonWeb& j, std::string_view nom, const d::Rect& r) {
+void Rect(Json& j, std::string_view nom, const d::Rect& r) {
   j.Cle(nom).Objet();
   Place(j, r.Left, r.Top, r.Width, r.Height);
   j.FinObjet();
 }
 
 // Name is the family the logic asks for, Family the font the page draws with.
-void PoliceJson(JsonWeb& j, const d::PoliceDessin& p) {
+void PoliceJson(Json& j, const d::PoliceDessin& p) {
   j.Cle("Font").Objet();
   j.Cle("Name").Valeur(p.Nom).Cle("Family").Valeur(FamilleReelle(p.Nom));
   j.Cle("Size").Valeur(p.Taille);
@@ -40,7 +40,7 @@ void PoliceJson(JsonWeb& j, const d::PoliceDessin& p) {
   j.FinObjet();
 }
 
-void PoliceJson(JsonWeb& j, const Police& p) {
+void PoliceJson(Json& j, const Police& p) {
   j.Cle("Font").Objet();
   j.Cle("Name").Valeur(p.Nom).Cle("Family").Valeur(FamilleReelle(p.Nom));
   j.Cle("Size").Valeur(p.Taille);
@@ -79,7 +79,7 @@ std::array<const Etiquette*, 9> EtiquettesDe(const Calculatrice& c) {
 }  // namespace
 
 std::string DispositionJson() {
-  JsonWeb j;
+  Json j(Json::NonFini::Nul);
   j.Objet();
   j.Cle("Width").Valeur(d::LargeurInterieure).Cle("Height").Valeur(d::HauteurInterieure);
   j.Cle("TwipsParPixel").Valeur(d::TwipsParPixel);
@@ -118,7 +118,7 @@ std::string DispositionJson() {
 
 std::string ModeleJson(const Session& session, const Rendu& rendu) {
   const Calculatrice& c = session.Calcul();
-  JsonWeb j;
+  Json j(Json::NonFini::Nul);
   j.Objet();
   j.Cle("Etiquettes").Tableau();
   const auto etiquettes = EtiquettesDe(c);

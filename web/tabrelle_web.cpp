@@ -9,12 +9,12 @@
 
 #include "platform/clavier_azerty.h"
 #include "platform/conversions.h"
+#include "platform/json.h"
 #include "platform/mesure_table.h"
 #include "session/session.h"
 #include "ui/confort.h"
 #include "web/clavier_web.h"
 #include "web/entrees_web.h"
-#include "web/json_web.h"
 #include "web/modele_web.h"
 
 namespace {
@@ -126,7 +126,7 @@ EMSCRIPTEN_KEEPALIVE const char* tabrelle_traduit(const char* cle, const char* c
 // bytes stay at tabrelle_sortie_run until tabrelle_fin_run, read by the page without a copy.
 EMSCRIPTEN_KEEPALIVE const char* tabrelle_run(const char* script, int longueur) {
   DernierRun() = web::Run(Mesure(), std::string_view(script, static_cast<std::size_t>(longueur)));
-  web::JsonWeb j;
+  Json j(Json::NonFini::Nul);
   j.Objet().Cle("stderr").Valeur(std::string_view(DernierRun().erreurs));
   j.Cle("status").Valeur(DernierRun().statut);
   j.Cle("length").Valeur(static_cast<double>(DernierRun().sortie.size())).FinObjet();
