@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QObject>
+#include <QTest>
 #include <QTimer>
 
 #include <cstdio>
@@ -49,9 +50,11 @@ int ExecuteJusquALaPremiereImage(QApplication& app, std::function<void()> travai
     QTimer::singleShot(1000, &app, [&app, travail] {
       std::printf("rss_kio=%ld\n", Statut("VmRSS"));
       if (travail) {
-        const std::int64_t debut = MaintenantNs();
+        const std::int64_t debut = MaintenantNs(), debutCpu = TempsProcesseurNs();
         travail();
-        std::printf("touches_ns=%lld\n", static_cast<long long>(MaintenantNs() - debut));
+        std::printf("touches_ns=%lld\ntouches_cpu_ns=%lld\n",
+                    static_cast<long long>(MaintenantNs() - debut),
+                    static_cast<long long>(TempsProcesseurNs() - debutCpu));
       }
       std::printf("hwm_kio=%ld\n", Statut("VmHWM"));
       std::fflush(stdout);
@@ -62,6 +65,13 @@ int ExecuteJusquALaPremiereImage(QApplication& app, std::function<void()> travai
   const int r = app.exec();
   app.removeEventFilter(&guetteur);
   return r;
+}
+
+void CliqueCommeLUtilisateur(QWidget* bouton) {
+  QTest::mousePress(bouton, Qt::LeftButton);
+  QCoreApplication::processEvents();
+  QTest::mouseRelease(bouton, Qt::LeftButton);
+  QCoreApplication::processEvents();
 }
 
 }  // namespace tabrelle::banc

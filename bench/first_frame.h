@@ -10,8 +10,13 @@ namespace tabrelle::banc {
 
 // Runs the application until the first frame is painted, then one idle second, then
 // `travail` if given; prints image_ns (CLOCK_MONOTONIC when the first frame was done),
-// rss_kio (VmRSS after the idle second), touches_ns (the time `travail` took) and hwm_kio
-// (VmHWM at the end), and quits. Returns what QApplication::exec returns.
+// rss_kio (VmRSS after the idle second), touches_ns and touches_cpu_ns (the time and the
+// process's CPU time `travail` took) and hwm_kio (VmHWM at the end), and quits. Returns what
+// QApplication::exec returns.
 int ExecuteJusquALaPremiereImage(QApplication& app, std::function<void()> travail = {});
+
+// A click as the user's: the press and the release through the application, each followed by
+// the repaint it asks for.
+void CliqueCommeLUtilisateur(QWidget* bouton);
 
 }  // namespace tabrelle::banc

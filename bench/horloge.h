@@ -13,4 +13,11 @@ inline std::int64_t MaintenantNs() {
   return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
 }
 
+// The CPU time of the whole process, all its threads, for the cost of a key.
+inline std::int64_t TempsProcesseurNs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
 }  // namespace tabrelle::banc

@@ -30,6 +30,8 @@ namespace {
 constexpr int Tours = 15;
 constexpr int NombreTouchesMemoire = 100'000;
 constexpr int DelaiSecondes = 120;
+constexpr int NombreClics = 2'000;
+constexpr int ToursClics = 7;
 
 std::filesystem::path DossierDuBanc() {
   return std::filesystem::read_symlink("/proc/self/exe").parent_path();
@@ -126,27 +128,48 @@ double Mediane(std::vector<double> v) {
   return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-// The time to the first frame and the resident memory once idle of the window and of the bare
-// window, started in turn so that both see the same load of the machine; medians of the
-// rounds. The benchmark's own time is the window's.
-void Demarrage(benchmark::State& state, const std::string& plateforme) {
-  const std::array<std::filesystem::path, 2> programmes = {
-      DossierDuBanc() / "tabrelle_bench_tabrelle", DossierDuBanc() / "tabrelle_bench_fenetre_nue"};
-  for (const auto& p : programmes)
-    if (!std::filesystem::exists(p)) {
-      state.SkipWithError((p.filename().string() + " was not built").c_str());
-      return;
-    }
-  // The first starts fill the system's font caches: not counted.
-  for (const auto& p : programmes)
-    Lance(p, plateforme, {});
+// The probes compared in one run: the window, the bare window, and the window of another build
+// (TABRELLE_BANC_AVANT, the folder of that build's probes) when one is given, for a before and
+// after measured under the same load.
+struct Sonde {
+  std::string nom;  // the counters' prefix
+  std::filesystem::path programme;
+};
 
-  std::array<std::vector<double>, 2> temps, rss;
+std::vector<Sonde> Sondes() {
+  std::vector<Sonde> s = {{"tabrelle", DossierDuBanc() / "tabrelle_bench_tabrelle"},
+                          {"nue", DossierDuBanc() / "tabrelle_bench_fenetre_nue"}};
+  if (const char* avant = std::getenv("TABRELLE_BANC_AVANT"); avant && *avant)
+    s.push_back({"avant", std::filesystem::path(avant) / "tabrelle_bench_tabrelle"});
+  return s;
+}
+
+bool Presentes(benchmark::State& state, const std::vector<Sonde>& sondes) {
+  for (const Sonde& s : sondes)
+    if (!std::filesystem::exists(s.programme)) {
+      state.SkipWithError((s.programme.string() + " was not built").c_str());
+      return false;
+    }
+  return true;
+}
+
+// The time to the first frame and the resident memory once idle of each probe, started in
+// turn so that all see the same load of the machine; medians of the rounds. The benchmark's
+// own time is the window's.
+void Demarrage(benchmark::State& state, const std::string& plateforme) {
+  const std::vector<Sonde> sondes = Sondes();
+  if (!Presentes(state, sondes)) return;
+  const std::size_t n = sondes.size();
+  // The first starts fill the system's font caches: not counted.
+  for (const Sonde& s : sondes)
+    Lance(s.programme, plateforme, {});
+
+  std::vector<std::vector<double>> temps(n), rss(n);
   for (auto _ : state) {
     for (int tour = 0; tour < Tours; ++tour)
-      for (int k = 0; k < 2; ++k) {
-        const int i = (tour + k) % 2;  // each program goes first every other round
-        const Resultat r = Lance(programmes[i], plateforme, {});
+      for (std::size_t k = 0; k < n; ++k) {
+        const std::size_t i = (static_cast<std::size_t>(tour) + k) % n;  // each goes first in turn
+        const Resultat r = Lance(sondes[i].programme, plateforme, {});
         if (!r.erreur.empty() || !r.cles.count("image_ns") || !r.cles.count("rss_kio")) {
           state.SkipWithError(r.erreur.empty() ? "no first frame reported" : r.erreur.c_str());
           return;
@@ -156,11 +179,38 @@ void Demarrage(benchmark::State& state, const std::string& plateforme) {
       }
     state.SetIterationTime(Mediane(temps[0]) / 1e3);
   }
-  state.counters["tabrelle_ms"] = Mediane(temps[0]);
-  state.counters["nue_ms"] = Mediane(temps[1]);
-  state.counters["tabrelle_rss_kio"] = Mediane(rss[0]);
-  state.counters["nue_rss_kio"] = Mediane(rss[1]);
+  for (std::size_t i = 0; i < n; ++i) {
+    state.counters[sondes[i].nom + "_ms"] = Mediane(temps[i]);
+    state.counters[sondes[i].nom + "_rss_kio"] = Mediane(rss[i]);
+  }
   state.counters["tours"] = Tours;
+}
+
+// The process's CPU time for one key clicked on the keypad, repaint included, against the
+// bare window's click that writes a label: keys of 40-token calculations, medians of the
+// rounds, the probes in turn.
+void CoutTouche(benchmark::State& state, const std::string& plateforme) {
+  const std::vector<Sonde> sondes = Sondes();
+  if (!Presentes(state, sondes)) return;
+  const std::size_t n = sondes.size();
+  const std::vector<std::string> arguments = {"--clics", std::to_string(NombreClics)};
+  std::vector<std::vector<double>> cpu(n);
+  for (auto _ : state) {
+    for (int tour = 0; tour < ToursClics; ++tour)
+      for (std::size_t k = 0; k < n; ++k) {
+        const std::size_t i = (static_cast<std::size_t>(tour) + k) % n;
+        const Resultat r = Lance(sondes[i].programme, plateforme, arguments);
+        if (!r.erreur.empty() || !r.cles.count("touches_cpu_ns")) {
+          state.SkipWithError(r.erreur.empty() ? "no key time reported" : r.erreur.c_str());
+          return;
+        }
+        cpu[i].push_back(r.cles.at("touches_cpu_ns") / 1e3 / NombreClics);
+      }
+    state.SetIterationTime(Mediane(cpu[0]) / 1e6);
+  }
+  for (std::size_t i = 0; i < n; ++i)
+    state.counters[sondes[i].nom + "_us"] = Mediane(cpu[i]);
+  state.counters["tours"] = ToursClics;
 }
 
 // The peak resident memory of the window after 100 000 keys typed on its keypad.
@@ -198,6 +248,11 @@ void EnregistreDemarrage() {
         ->UseManualTime()
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
+  for (const auto& plateforme : plateformes)
+    benchmark::RegisterBenchmark(("CoutTouche/" + plateforme).c_str(), CoutTouche, plateforme)
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("MemoireCrete/tabrelle", MemoireCrete,
                                std::string("tabrelle_bench_tabrelle"))
       ->UseManualTime()

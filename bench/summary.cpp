@@ -60,14 +60,19 @@ void CiblesTouches(const Collecteur& col, std::vector<Ligne>& lignes) {
   }
   const double mille = parTouche(1000), dixMille = parTouche(10000);
   lignes.push_back(
-      {"key at 10 000 tokens <= 12 x key at 1 000",
+      {"key at 10 000 tokens <= 10 x key at 1 000",
        mille <= 0 || dixMille < 0
            ? "-"
            : Format("%.1f us / %.1f us = %.2f x", dixMille * 1e6, mille * 1e6, dixMille / mille),
-       mille <= 0 || dixMille < 0 ? -1 : dixMille <= 12 * mille});
+       mille <= 0 || dixMille < 0 ? -1 : dixMille <= 10 * mille});
   lignes.push_back({"one key at 10 000 tokens <= 2 ms",
                     dixMille < 0 ? "-" : Format("%.3f ms", dixMille * 1e3),
                     dixMille < 0 ? -1 : dixMille <= 2e-3});
+}
+
+// The window of another build, measured in the same run, when there is one.
+std::string Avant(double avant, const char* format) {
+  return avant > 0 ? Format(format, avant) : std::string();
 }
 
 void CiblesDemarrage(const Collecteur& col, const std::string& plateforme,
@@ -76,16 +81,29 @@ void CiblesDemarrage(const Collecteur& col, const std::string& plateforme,
   if (!d && plateforme != "offscreen") return;
   const double tab = Compteur(d, "tabrelle_ms"), nue = Compteur(d, "nue_ms");
   const bool temps = tab > 0 && nue > 0;
-  lignes.push_back({"start-up (" + plateforme + ") <= 1.2 x bare window",
-                    temps ? Format("%.1f ms / %.1f ms = %.2f x", tab, nue, tab / nue) : "-",
-                    temps ? tab <= 1.2 * nue : -1});
+  lignes.push_back({"start-up (" + plateforme + ") <= 1.05 x bare window",
+                    temps ? Format("%.1f ms / %.1f ms = %.2f x", tab, nue, tab / nue) +
+                                Avant(Compteur(d, "avant_ms") / nue, " (before %.2f x)")
+                          : "-",
+                    temps ? tab <= 1.05 * nue : -1});
   const double rssTab = Compteur(d, "tabrelle_rss_kio"), rssNue = Compteur(d, "nue_rss_kio");
+  const double rssAvant = Compteur(d, "avant_rss_kio");
   const bool rss = rssTab > 0 && rssNue > 0;
-  lignes.push_back({"idle memory (" + plateforme + ") <= bare window + 4 MiB",
-                    rss ? Format("%.1f MiB / %.1f MiB = %+.1f MiB", rssTab / 1024, rssNue / 1024,
-                                 (rssTab - rssNue) / 1024)
+  lignes.push_back(
+      {"idle memory (" + plateforme + ") <= bare window + 1 MiB",
+       rss ? Format("%.1f MiB / %.1f MiB = %+.1f MiB", rssTab / 1024, rssNue / 1024,
+                    (rssTab - rssNue) / 1024) +
+                 Avant(rssAvant > 0 ? (rssAvant - rssNue) / 1024 : -1, " (before %+.1f MiB)")
+           : "-",
+       rss ? rssTab <= rssNue + 1024 : -1});
+  const auto* k = col.Trouve("CoutTouche/" + plateforme);
+  const double cpuTab = Compteur(k, "tabrelle_us"), cpuNue = Compteur(k, "nue_us");
+  const bool cpu = cpuTab > 0 && cpuNue > 0;
+  lignes.push_back({"CPU a key (" + plateforme + ") <= 1.0 x bare window",
+                    cpu ? Format("%.0f us / %.0f us = %.2f x", cpuTab, cpuNue, cpuTab / cpuNue) +
+                              Avant(Compteur(k, "avant_us") / cpuNue, " (before %.2f x)")
                         : "-",
-                    rss ? rssTab <= rssNue + 4096 : -1});
+                    cpu ? cpuTab <= cpuNue : -1});
 }
 
 }  // namespace
@@ -102,7 +120,7 @@ int ImprimeCibles(const Collecteur& col, std::ostream& out) {
     const char* etat = l.etat == 1 ? "met" : l.etat == 0 ? "MISSED" : "not measured";
     if (l.etat == 0) ++manquees;
     char tampon[256];
-    std::snprintf(tampon, sizeof tampon, "  %-48s %-40s %s\n", l.cible.c_str(), l.mesure.c_str(),
+    std::snprintf(tampon, sizeof tampon, "  %-48s %-58s %s\n", l.cible.c_str(), l.mesure.c_str(),
                   etat);
     out << tampon;
   }

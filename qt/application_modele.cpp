@@ -63,9 +63,13 @@ void FenetreTabrelle::Applique() {
   if (c.Focus == u"PictFocus" && focusWidget() != pictFocus_)
     pictFocus_->setFocus(Qt::OtherFocusReason);
 
-  const QString valeur = ValeurAffichee();
-  if (!avant || avant->ValeurAffichee != valeur)
-    accessibilite::AnnonceResultat(panneaux_[0], valeur);
+  // The panel's value by name is for a screen reader only: worked out while one listens.
+  std::optional<QString> valeur;
+  if (QAccessible::isActive()) {
+    valeur = ValeurAffichee();
+    if (!avant || avant->ValeurAffichee != valeur)
+      accessibilite::AnnonceResultat(panneaux_[0], *valeur);
+  }
   applique_ = Controles{c.Form1,
                         c.LblEcran,
                         c.Label1,

@@ -30,7 +30,9 @@ const QString ClePremierPlan = QStringLiteral("fenetre/premierPlan");
 
 }  // namespace
 
-void FenetreTabrelle::ConstruitConfort() {
+QLabel* FenetreTabrelle::Indice() {
+  if (indice_ != nullptr) return indice_;
+  // Its style sheet alone costs a good part of a millisecond: made for the first hint.
   indice_ = new QLabel(this, Qt::ToolTip | Qt::FramelessWindowHint);
   indice_->setObjectName(QStringLiteral("Indice"));
   indice_->setWordWrap(true);
@@ -39,7 +41,18 @@ void FenetreTabrelle::ConstruitConfort() {
   indice_->setStyleSheet(
       QStringLiteral("QLabel { background: #FFFFE1; color: #000000; border: 1px solid #767676; }"));
   indice_->hide();
+  return indice_;
+}
 
+FenetreHistorique* FenetreTabrelle::Historique() {
+  if (historiqueVue_ == nullptr)
+    historiqueVue_ = new FenetreHistorique(
+        this, [this](int ligne) { Envoie(CopieEntree{static_cast<std::size_t>(ligne)}); },
+        [this] { Envoie(FermeHistorique{}); });
+  return historiqueVue_;
+}
+
+void FenetreTabrelle::ConstruitConfort() {
   for (int i = 0; i < NombreTouches; ++i)
     touches_[i]->setToolTip(TexteQt(InfobulleTouche(i)));
   const QString resultat = TexteQt(InfobulleResultat());
@@ -50,9 +63,6 @@ void FenetreTabrelle::ConstruitConfort() {
   panneaux_[1]->setToolTip(TexteQt(InfobulleCalcul()));
   label1_[1]->setToolTip(TexteQt(InfobulleMemoire()));
 
-  historiqueVue_ = new FenetreHistorique(
-      this, [this](int ligne) { Envoie(CopieEntree{static_cast<std::size_t>(ligne)}); },
-      [this] { Envoie(FermeHistorique{}); });
   setAccessibleDescription(TexteQt(DescriptionRaccourcisConfort()));
 
   QSettings reglages;
@@ -62,11 +72,11 @@ void FenetreTabrelle::ConstruitConfort() {
 
 void FenetreTabrelle::MontreIndice(const Texte& indice) {
   if (indice.empty()) {
-    indice_->hide();
+    if (indice_ != nullptr) indice_->hide();
     return;
   }
   const QString texte = TexteQt(indice);
-  indice_->setText(texte);
+  Indice()->setText(texte);
   indice_->setAccessibleName(texte);
   PlaceIndice();
   indice_->show();
@@ -88,11 +98,17 @@ void FenetreTabrelle::Colle() {
 
 void FenetreTabrelle::MontreHistorique(bool oui) {
   if (!oui) {
-    historiqueVue_->hide();
+    if (historiqueVue_ != nullptr) historiqueVue_->hide();
     return;
   }
-  historiqueVue_->move(ACote(historiqueVue_->width(), 8, 0));
-  historiqueVue_->show();
+  FenetreHistorique* vue = Historique();
+  if (!historiqueAJour_) {
+    vue->Montre(session_.Calculs());
+    historiqueAJour_ = true;
+  }
+  if (vue->isVisible()) return;
+  vue->move(ACote(vue->width(), 8, 0));
+  vue->show();
 }
 
 // On the left while the screen has room there, as the window starts near its right edge.

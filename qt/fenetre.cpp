@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QScreen>
+#include <QTimer>
 
 #include "platform/qt/touches_qt.h"
 #include "qt/accessibilite.h"
@@ -68,10 +69,12 @@ FenetreTabrelle::FenetreTabrelle(std::optional<EcranSysteme> ecran, QWidget* par
     origineEcran_ = principal->geometry().topLeft();
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Tabrelle"));
-  setWindowIcon(IconeTabrelle());
   setPalette(QPalette(CouleurQt(d::FondFenetre)));
   setAutoFillBackground(true);
 
+  // What a screen reader hears is worked out only while one listens.
+  session_.Ecoute(QAccessible::isActive());
+  QAccessible::installActivationObserver(this);
   Construit();
   ConstruitConfort();
   const Calculatrice& c = Calcul();
@@ -83,7 +86,25 @@ FenetreTabrelle::FenetreTabrelle(std::optional<EcranSysteme> ecran, QWidget* par
 }
 
 FenetreTabrelle::~FenetreTabrelle() {
+  QAccessible::removeActivationObserver(this);
   if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(this);
+}
+
+void FenetreTabrelle::paintEvent(QPaintEvent*) {
+  // The icon is rendered at every size the desktop may show, which is the longest step of the
+  // start: it comes once the window is on the screen.
+  if (icone_) return;
+  icone_ = true;
+  QTimer::singleShot(0, this, [this] { setWindowIcon(IconeTabrelle()); });
+}
+
+void FenetreTabrelle::accessibilityActiveChanged(bool actif) {
+  session_.Ecoute(actif);
+  // A reader that starts listening finds the value the result panel shows.
+  if (actif && applique_) {
+    applique_->ValeurAffichee.reset();
+    Applique();
+  }
 }
 
 void FenetreTabrelle::Construit() {
@@ -222,7 +243,11 @@ void FenetreTabrelle::Dessine(const Rendu& r) {
     annonceur_->Annonce(TexteQt(t));
   if (r.indice) MontreIndice(*r.indice);
   if (r.pressePapiers) PressePapiers(*r.pressePapiers);
-  if (r.historique) historiqueVue_->Montre(session_.Calculs());
+  if (r.historique) {
+    // The lines of a hidden history are made when it is shown.
+    historiqueAJour_ = false;
+    if (historiqueVue_ != nullptr && historiqueVue_->isVisible()) MontreHistorique(true);
+  }
   if (r.historiqueVisible) MontreHistorique(*r.historiqueVisible);
   if (r.zoom) AppliqueZoom(*r.zoom, true);
   if (r.premierPlan) AppliquePremierPlan(*r.premierPlan);

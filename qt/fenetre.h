@@ -3,6 +3,7 @@
 // said, the hint, the clipboard, the history, the zoom and always on top.
 #pragma once
 
+#include <QAccessible>
 #include <QString>
 #include <QWidget>
 
@@ -27,7 +28,7 @@ class ToucheQt;
 // Call it once the QApplication exists, before the window is shown.
 void NommeApplication();
 
-class FenetreTabrelle final : public QWidget {
+class FenetreTabrelle final : public QWidget, private QAccessible::ActivationObserver {
  public:
   // `ecran` stands for the screen's size in twips; by default the primary screen's.
   explicit FenetreTabrelle(std::optional<EcranSysteme> ecran = std::nullopt,
@@ -42,11 +43,13 @@ class FenetreTabrelle final : public QWidget {
   double ZoomMaximal() const { return session_.ZoomMaximal(); }
   void GardeAuPremierPlan(bool oui);
   bool AuPremierPlan() const;
-  FenetreHistorique* Historique() const { return historiqueVue_; }
-  QLabel* Indice() const { return indice_; }
+  // The history's window and the hint, made when first asked for.
+  FenetreHistorique* Historique();
+  QLabel* Indice();
 
  protected:
   bool eventFilter(QObject* objet, QEvent* evenement) override;
+  void paintEvent(QPaintEvent* evenement) override;
 
  private:
   // The controls as they were last copied onto the widgets: the part of EtatControles the
@@ -61,7 +64,7 @@ class FenetreTabrelle final : public QWidget {
     decltype(EtatControles::Touche) Touche;
     std::array<bool, std::tuple_size_v<decltype(EtatControles::Picture1)>> PanneauVisible;
     decltype(EtatControles::Frame1) Frame1;
-    QString ValeurAffichee;
+    std::optional<QString> ValeurAffichee;  // none while no screen reader listens
     bool ModeScientifique;
   };
 
@@ -79,6 +82,8 @@ class FenetreTabrelle final : public QWidget {
   void AppliqueTouches(const Controles* avant);
   QString ValeurAffichee() const;
   void ConstruitConfort();
+  // A screen reader starts or stops listening.
+  void accessibilityActiveChanged(bool actif) override;
   // Around the calculator (confort_qt.cpp), as the session asks.
   void MontreIndice(const Texte& indice);
   void PlaceIndice();
@@ -110,6 +115,8 @@ class FenetreTabrelle final : public QWidget {
 
   QLabel* indice_ = nullptr;  // the hint, a frame beside the window
   FenetreHistorique* historiqueVue_ = nullptr;
+  bool historiqueAJour_ = false;  // its lines are the session's
+  bool icone_ = false;            // the icon is set, or about to be
 };
 
 }  // namespace tabrelle::fenetreqt

@@ -4,6 +4,10 @@
 #include <QColor>
 #include <QWidget>
 
+#include <QFont>
+#include <QString>
+
+#include <map>
 #include <vector>
 
 #include "platform/toolkit.h"
@@ -21,8 +25,21 @@ class PanneauQt final : public QWidget {
   void paintEvent(QPaintEvent* evenement) override;
 
  private:
+  // A font of the drawing as painted at the present zoom, with the ink top of each text
+  // printed in it: a panel repaints the same few fonts and one-character texts at every key.
+  struct PoliceDessinee {
+    Police police;
+    QFont qt;
+    double ascent = 0;
+    std::map<Texte, double> encres;
+  };
+  std::size_t Dessinee(const Police& police);
+
   QColor fond_;
   std::vector<Impression> dessin_;
+  std::vector<PoliceDessinee> polices_;
+  double zoomPolices_ = 0;  // the zoom and resolution the fonts were made for
+  int dpiPolices_ = 0;
 };
 
 }  // namespace tabrelle::fenetreqt

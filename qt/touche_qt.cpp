@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/layout.h"
 #include "qt/icones.h"
 #include "qt/unites.h"
+#include "ui/layout.h"
 
 namespace tabrelle::fenetreqt {
 
@@ -28,6 +28,26 @@ ToucheQt::ToucheQt(QWidget* parent) : QPushButton(parent) {
 
 void ToucheQt::paintEvent(QPaintEvent*) {
   QPainter p(this);
+  const qreal ratio = devicePixelRatioF();
+  pressee_ = pressee_ || isDown();
+  // At a fractional ratio a picture would not fall on the same device pixels as the painting.
+  if (!pressee_ || ratio != std::floor(ratio)) {
+    Peint(p);
+    return;
+  }
+  Image& image = images_[isDown() ? 1 : 0];
+  const Cle cle{size(), ratio, Zoom(), text(), font()};
+  if (image.pixmap.isNull() || !(image.cle == cle)) {
+    image.cle = cle;
+    image.pixmap = QPixmap(size() * ratio);
+    image.pixmap.setDevicePixelRatio(ratio);
+    QPainter dessin(&image.pixmap);
+    Peint(dessin);
+  }
+  p.drawPixmap(0, 0, image.pixmap);
+}
+
+void ToucheQt::Peint(QPainter& p) const {
   const bool enfoncee = isDown();
   const int l = width(), h = height();
   p.fillRect(rect(), enfoncee ? FondEnfonce : CouleurQt(disposition::FondTouche));

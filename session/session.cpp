@@ -69,7 +69,7 @@ void Session::Evenement_(const Evenement& e, Rendu& r) {
   Observe(r);
   // F2 reads the whole calculation, after what the key itself brought.
   if (const auto* k = std::get_if<RelacheClavier>(&e);
-      k && parole::DemandeLectureCalcul(k->KeyCode, k->Shift))
+      k && ecoute_ && parole::DemandeLectureCalcul(k->KeyCode, k->Shift))
     r.annonces.push_back(parole::Calcul(calc_));
 }
 
@@ -99,6 +99,11 @@ void Session::Raccourci_(confort::Action action, Rendu& r) {
   }
 }
 
+void Session::Ecoute(bool oui) {
+  if (oui && !ecoute_) entendu_ = parole::Observe(calc_);
+  ecoute_ = oui;
+}
+
 void Session::Copie(Texte texte, Rendu& r) {
   pressePapiers_ = texte;
   r.pressePapiers = std::move(texte);
@@ -107,12 +112,14 @@ void Session::Copie(Texte texte, Rendu& r) {
 void Session::Observe(Rendu& r) {
   r.calcul = true;
   r.historique = historique_.Observe(calc_);
-  parole::Releve apres = parole::Observe(calc_);
-  r.annonces = parole::Annonces(entendu_, apres, calc_);
-  entendu_ = std::move(apres);
+  if (ecoute_) {
+    parole::Releve apres = parole::Observe(calc_);
+    r.annonces = parole::Annonces(entendu_, apres, calc_);
+    entendu_ = std::move(apres);
+  }
   if (std::optional<Texte> indice = suiviIndice_.Apres(calc_)) {
     indice_ = *indice;
-    if (!indice->empty()) r.annonces.push_back(*indice);
+    if (!indice->empty() && ecoute_) r.annonces.push_back(*indice);
     r.indice = std::move(indice);
   }
   // Every copy of the calculator goes out, even one that repeats the text already there.

@@ -112,6 +112,11 @@ class Session {
   // The largest zoom step at which the window fits the screen.
   double ZoomMaximal() const;
   bool PremierPlan() const { return premierPlan_; }
+  // Whether a screen reader listens; it does unless the front end says otherwise. While none
+  // does, what it would hear is not worked out: once one listens, it hears what changes from
+  // then on.
+  void Ecoute(bool oui);
+  bool Ecoute() const { return ecoute_; }
 
  private:
   struct Visite;
@@ -134,6 +139,7 @@ class Session {
   bool historiqueVisible_ = false;
   double zoom_ = 1;
   bool premierPlan_ = false;
+  bool ecoute_ = true;
 };
 
 }  // namespace tabrelle

@@ -59,6 +59,9 @@ class Ecoute : public ::testing::Test {
     if (plateforme_ != nullptr) plateforme_->setActive(false);
   }
 
+  // A screen reader that starts or stops listening.
+  void Lecteur(bool actif) { plateforme_->setActive(actif); }
+
   std::vector<Evenement> evenements;
 
  private:
@@ -323,6 +326,37 @@ TEST_F(FenetreVue, KeyboardShortcutsThatSpeak) {
     EXPECT_PRED2(Commencent, entendu, c.entendu);
     EXPECT_EQ(fenetre->focusWidget(), focus);
   }
+}
+
+TEST_F(FenetreVue, TheHintIsSpokenAfterTheRefusal) {
+  Entendus();
+  for (const char* touche : {"Deux", "Multiplier", "Moins"})
+    Presse(QString::fromUtf8(touche));
+  EXPECT_EQ(Entendus(),
+            (std::vector<std::string>{"2",
+                                      "Touche refusée : nombre négatif après × ou ÷. "
+                                      "Nombre négatif : ouvrez une parenthèse, 5×(–3)"}));
+}
+
+// Without a screen reader nothing is worked out for one; one that starts listening finds the
+// value shown and hears what changes from then on.
+TEST_F(FenetreVue, SilentWithoutAReaderAndUpToDateWhenOneListens) {
+  Entendus();
+  const QString nomAvant = annonceur->accessibleName();
+  Lecteur(false);
+  for (const char* touche : {"Sept", "Plus", "Deux", "Multiplier", "Moins"})
+    Presse(QString::fromUtf8(touche));
+  EXPECT_TRUE(annonceur->EnAttente().isEmpty());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(annonceur->accessibleName(), nomAvant);
+  EXPECT_TRUE(evenements.empty());
+  EXPECT_EQ(TexteResultat(), QStringLiteral("0")) << "left as the last reader heard it";
+  Lecteur(true);
+  EXPECT_EQ(TexteResultat(), QStringLiteral("2"));
+  Presse(QStringLiteral("Trois"));
+  EXPECT_EQ(Entendus(), std::vector<std::string>{"3"});
+  Presse(QStringLiteral("Entrée, résultat"));
+  EXPECT_PRED2(Commencent, Entendus(), std::vector<std::string>{"13"});
 }
 
 TEST_F(Ecoute, ResultAnnouncedEvenWhenItRepeats) {

@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/qt/pilote.h"
 #include "qt/icones.h"
+#include "tests/qt/pilote.h"
 
 namespace tabrelle::fenetreqt {
 namespace {

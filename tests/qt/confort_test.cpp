@@ -10,11 +10,10 @@
 
 #include <cmath>
 
-#include "tests/qt/pilote.h"
-#include "ui/layout.h"
-#include "qt/annonceur.h"
 #include "qt/historique_qt.h"
 #include "qt/unites.h"
+#include "tests/qt/pilote.h"
+#include "ui/layout.h"
 
 namespace tabrelle::fenetreqt {
 namespace {
@@ -136,17 +135,12 @@ TEST_F(Confort, TheWindowKeepsItsRightEdge) {
 
 TEST_F(Confort, AHintBesideTheWindowUntilTheNextAcceptedKey) {
   Pilote p(GrandEcran);
-  QLabel* indice = p.fenetre.Indice();
-  auto* annonceur =
-      static_cast<Annonceur*>(p.fenetre.findChild<QWidget*>(QStringLiteral("Annonceur")));
-  ASSERT_NE(annonceur, nullptr);
+  // Made with the first hint (what a screen reader hears of it: accessibilite_test.cpp).
+  EXPECT_EQ(p.fenetre.findChild<QLabel*>(QStringLiteral("Indice")), nullptr);
   p.Tape(u"2×–");
+  QLabel* indice = p.fenetre.Indice();
   EXPECT_TRUE(indice->isVisible());
   EXPECT_EQ(indice->text(), QStringLiteral("Nombre négatif : ouvrez une parenthèse, 5×(–3)"));
-  // Spoken as the result is: through the announcer, once the event loop has turned.
-  EXPECT_TRUE(QTest::qWaitFor([&] { return annonceur->EnAttente().isEmpty(); }, 1000));
-  EXPECT_TRUE(annonceur->accessibleName().contains(indice->text()))
-      << annonceur->accessibleName().toStdString();
   EXPECT_LE(indice->geometry().right(), p.fenetre.geometry().left());
   Capture(*indice, "indice");
   p.Tape(u"3");
@@ -174,6 +168,8 @@ TEST_F(Confort, HistoryWindowNewestFirstAndAClickCopies) {
   p.Tape(u"2+3×(4–1)=");
   p.Tape(u"1/4=");
   p.Tape(u"O");
+  // Made when first asked for.
+  EXPECT_EQ(p.fenetre.findChild<FenetreHistorique*>(), nullptr);
   FenetreHistorique* h = p.fenetre.Historique();
   Raccourci(p.fenetre, Qt::Key_H, QStringLiteral("\x08"), Qt::ControlModifier);
   ASSERT_TRUE(h->isVisible());
@@ -190,6 +186,15 @@ TEST_F(Confort, HistoryWindowNewestFirstAndAClickCopies) {
   EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("1÷4 = 0,25"));
   Raccourci(p.fenetre, Qt::Key_H, QStringLiteral("\x08"), Qt::ControlModifier);
   EXPECT_FALSE(h->isVisible());
+  // A calculation finished while it is hidden is there when it is shown again, and one
+  // finished while it is shown at once.
+  p.Tape(u"5×5=");
+  Raccourci(p.fenetre, Qt::Key_H, QStringLiteral("\x08"), Qt::ControlModifier);
+  ASSERT_EQ(h->count(), 3);
+  EXPECT_EQ(h->item(0)->text(), QStringLiteral("5×5 = 25"));
+  p.Tape(u"2+2=");
+  ASSERT_EQ(h->count(), 4);
+  EXPECT_EQ(h->item(0)->text(), QStringLiteral("2+2 = 4"));
 }
 
 TEST_F(Confort, AlwaysOnTopIsNoTangentAndIsRemembered) {

@@ -13,9 +13,9 @@
 #include <cmath>
 
 #include "platform/qt/qt_mesure.h"
+#include "qt/unites.h"
 #include "tests/qt/pilote.h"
 #include "ui/layout.h"
-#include "qt/unites.h"
 
 namespace tabrelle::fenetreqt {
 namespace {
@@ -56,7 +56,8 @@ TEST_F(Fenetre, IsAFixedWindowWithoutMaximise) {
   EXPECT_EQ(fenetre.minimumSize(), fenetre.maximumSize());
   EXPECT_FALSE(fenetre.windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(fenetre.windowFlags() & Qt::MSWindowsFixedSizeDialogHint);
-  EXPECT_FALSE(fenetre.windowIcon().isNull());
+  // Set once the window has been painted.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !fenetre.windowIcon().isNull(); }, 2000));
   EXPECT_FALSE(fenetre.windowIcon().pixmap(16).isNull());
   EXPECT_FALSE(fenetre.windowIcon().pixmap(48).isNull());
 }

@@ -4,7 +4,7 @@
 import { etat, appel, charge, pret, marquePret, run } from "./module.js";
 import { construit, police } from "./controles.js";
 import { peint, dimensionne } from "./peinture.js";
-import { annonce, ecouteHistorique, valeurDeDepart } from "./annonces.js";
+import { annonce, ajusteIndice, ecouteHistorique, valeurDeDepart } from "./annonces.js";
 import { ecoute } from "./saisie.js";
 
 /** @typedef {import("./module.js").Modele} Modele */
@@ -18,8 +18,16 @@ function montre(reponse) {
   const avant = etat.modele;
   /** @type {Modele} */
   const n = JSON.parse(reponse);
-  peint(n, avant);
+  // The history shown or hidden takes or gives back its room beside the calculator.
+  const place = avant && avant.HistoriqueVisible !== n.HistoriqueVisible;
+  if (place) {
+    etat.modele = n;
+    dimensionne(n);
+  } else {
+    peint(n, avant);
+  }
   annonce(n);
+  if (place) ajusteIndice();
 }
 
 /**
@@ -43,10 +51,12 @@ await Promise.all([...polices].map((p) => document.fonts.load(p).catch(() => {})
 construit(evenement);
 ecoute(evenement, montre);
 ecouteHistorique(evenement);
-window.addEventListener("resize", () => dimensionne());
+window.addEventListener("resize", () => {
+  dimensionne(etat.modele);
+  ajusteIndice();
+});
 const n = JSON.parse(appel("tabrelle_demarre"));
-dimensionne();
-peint(n, null);
+dimensionne(n);
 valeurDeDepart(n.Valeur);
 performance.mark("tabrelle-pret");
 document.documentElement.dataset.pret = "1";

@@ -1,0 +1,49 @@
+#include "qt/lancement.h"
+
+#include <QCommandLineParser>
+
+#include <iostream>
+
+#include "platform/qt/demarrage_qt.h"
+#include "platform/qt/qt_mesure.h"
+#include "platform/qt/repetition_x11.h"
+#include "qt/traductions_qt.h"
+
+namespace tabrelle::fenetreqt {
+
+Lancement::Lancement(int& argc, char** argv) {
+  // A bad environment ends in one line and status 1, or is set right, never in an abort or a
+  // window that never shows.
+  AssainitEchelle("tabrelle", std::cerr);
+  {
+    GardeDemarrage garde("tabrelle", argc, argv);
+    app_ = std::make_unique<QApplication>(argc, argv);
+  }
+  SignalePolicesManquantes("tabrelle", std::cerr);
+  NommeApplication();
+  InstalleTraductionsQt(*app_, QLocale::system());
+  QCommandLineParser options;
+  const QCommandLineOption zoom(QStringLiteral("zoom"),
+                                QStringLiteral("Zoom for this run: 1, 1.5, 2, 3 or 4."),
+                                QStringLiteral("Z"));
+  options.addOption(zoom);
+  options.process(*app_);
+  // A held key acts once when let go, however busy the machine (off X11 nothing to ask).
+  DemandeRepetitionDetectable();
+  fenetre_ = std::make_unique<FenetreTabrelle>();  // sets its own icon
+  if (options.isSet(zoom)) {
+    bool ok = false;
+    const double z = options.value(zoom).toDouble(&ok);
+    // For this run only: the remembered zoom stays.
+    if (ok) fenetre_->Zoome(z, false);
+  }
+  fenetre_->show();
+}
+
+// The window goes before the application it belongs to.
+Lancement::~Lancement() {
+  fenetre_.reset();
+  app_.reset();
+}
+
+}  // namespace tabrelle::fenetreqt
