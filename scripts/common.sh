@@ -24,6 +24,12 @@ PAQUETS_WEB=(cmake make emscripten nodejs python3 libboost-dev
 # the nodejs installed brings its own.
 PAQUETS_WEB_TESTS=(chromium)
 command -v npm >/dev/null || PAQUETS_WEB_TESTS+=(npm)
+# Qt's own texts (standard dialogs, context menus) in the user's language.
+PAQUETS_APPLI+=(qt6-translations-l10n)
+# What building the Debian package needs besides (debian/control's Build-Depends are those of
+# the calculator), and what checks it.
+PAQUETS_DEB=(build-essential debhelper dpkg-dev)
+PAQUETS_DEB_CONTROLE=(lintian devscripts)
 # The width tables and the web fonts, generated from the font files.
 PAQUETS_POLICES=(python3 python3-fonttools python3-brotli fontconfig)
 # What the screen reader tests need: Orca and the accessibility bus, read from python.
