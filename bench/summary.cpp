@@ -1,5 +1,6 @@
 #include "bench/summary.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -70,6 +71,22 @@ void CiblesTouches(const Collecteur& col, std::vector<Ligne>& lignes) {
                     dixMille < 0 ? -1 : dixMille <= 2e-3});
 }
 
+void CiblesExactes(const Collecteur& col, std::vector<Ligne>& lignes) {
+  const double seule = Compteur(col.Trouve("BM_UneTouche/40"), "par_touche");
+  const double avec = Compteur(col.Trouve("BM_ToucheEtValeurExacte/40"), "par_touche");
+  const bool mesure = seule > 0 && avec > 0;
+  lignes.push_back({"exact value at 40 tokens <= key + 20 %",
+                    mesure ? Format("%.2f us + %.2f us = %+.0f %%", seule * 1e6,
+                                    (avec - seule) * 1e6, 100 * (avec - seule) / seule)
+                           : "-",
+                    mesure ? avec <= 1.2 * seule : -1});
+  double pire = -1;
+  for (const char* nom : {"BM_FactoriseSemiPremier/0", "BM_FactoriseSemiPremier/1"})
+    if (const auto* c = col.Trouve(nom)) pire = std::max(pire, c->secondes);
+  lignes.push_back({"hardest 18-digit semiprime factorised <= 1 ms",
+                    pire < 0 ? "-" : Format("%.0f us", pire * 1e6), pire < 0 ? -1 : pire <= 1e-3});
+}
+
 // The window of another build, measured in the same run, when there is one.
 std::string Avant(double avant, const char* format) {
   return avant > 0 ? Format(format, avant) : std::string();
@@ -111,6 +128,7 @@ void CiblesDemarrage(const Collecteur& col, const std::string& plateforme,
 int ImprimeCibles(const Collecteur& col, std::ostream& out) {
   std::vector<Ligne> lignes;
   CiblesTouches(col, lignes);
+  CiblesExactes(col, lignes);
   CiblesDemarrage(col, "offscreen", lignes);
   CiblesDemarrage(col, "xcb", lignes);
 

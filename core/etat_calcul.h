@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 #include "platform/toolkit.h"
 
@@ -80,6 +81,10 @@ struct EtatCalcul {
       f("Reponse", &Depart::Reponse);
     }
   } Depart;
+
+  // How many times a start has been noted (NoteDepart): what follows the calculation from
+  // outside, the exact value, learns from it when a new calculation starts.
+  std::uint64_t DepartsNotes = 0;
 
   // Length of the constant prefix as it was formed, its operand and operator included; the
   // step after "=" brings a constant sequence back to it.

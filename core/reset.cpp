@@ -38,6 +38,7 @@ void Calculatrice::Initialisation() {
 }
 
 void Calculatrice::NoteDepart() {
+  ++DepartsNotes;
   Depart.Memoire = Memoire;
   Depart.MemoireDecimale = MemoireDecimale;
   Depart.MemoireMantisse = MemoireMantisse;

@@ -100,6 +100,27 @@ SCRIPTS = {
     "bad": "dump\nkey 36\n",
 }
 
+# The exact values: a first byte 0 and a sequence, one token a byte by its index in the
+# alphabet of the sequences (core/sequence_format.h), or a first byte 1 and key indices.
+ALPHABET = "0123456789,X-ArpmnÖ²³cstCST+–×/()=K "
+
+
+def sequence(texte):
+    return bytes([0]) + bytes(ALPHABET.index(c) for c in texte)
+
+
+EXACT = {
+    "huge_powers": sequence("9²²²²²²²²²²²²²=") + sequence("(((((((((1,000001²)²)²)²)²)²)²)²)²)²"),
+    "huge_exponents": sequence("9X99³³³×1X99999999999=+3X-9999m"),
+    "long_periods": sequence("1/9973+1/7919–22/7×r="),
+    "deep_parentheses": sequence("(" * 15 + "1/3" + ")" * 15 + "=" + "(" * 17 + "2"),
+    "constant": sequence("K/ 1/3×7="),
+    "functions": sequence("Ö(9²+12²)+c60×s-30–t45+C0,5×S1+T1–p×0="),
+    "answer_memory": sequence("A×3–r/A²=n"),
+    "keys": bytes([1, N3, DIV, N4, PLUS, N5, DIV, N6, ENT, MIN, AC, RM, FOIS, N3, ENT,
+                   N4, DIV, DIV, N1, N0, ENT, N9, N7, ENT, CORR, CORR, N1, DIV, N9, N7, ENT]),
+}
+
 # The runner's input and output: four bytes (the size of each read less one, the byte at
 # which a read fails, high byte first, and the write that fails, 255 for none), then a script.
 IO = {
@@ -136,5 +157,8 @@ for nom, octets in IO.items():
     (ICI / "corpus" / "io" / nom).write_bytes(octets)
 for nom, octets in ACTIONS.items():
     (ICI / "corpus" / "actions" / nom).write_bytes(octets)
+(ICI / "corpus" / "exact").mkdir(parents=True, exist_ok=True)
+for nom, octets in EXACT.items():
+    (ICI / "corpus" / "exact" / nom).write_bytes(octets)
 for nom, texte in SCRIPTS.items():
     (ICI / "corpus" / "script" / nom).write_bytes(texte.encode())

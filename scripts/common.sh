@@ -6,7 +6,7 @@ TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 JOBS=${JOBS:-$(nproc)}
 
 # What building and running the calculator needs.
-PAQUETS_APPLI=(cmake g++ make pkgconf qt6-base-dev qt6-svg-dev libgl-dev
+PAQUETS_APPLI=(cmake g++ make pkgconf qt6-base-dev qt6-svg-dev libgl-dev libboost-dev
   fonts-liberation fonts-comic-neue fonts-dejavu-core)
 # What the tests need besides.
 PAQUETS_TESTS=(libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev
@@ -18,7 +18,7 @@ PAQUETS_TESTS+=(x11-xserver-utils)
 # The window's size, place and stays-on-top state under X: xwininfo and xprop.
 PAQUETS_TESTS+=(x11-utils)
 # What the web edition needs to build, serve and test its site.
-PAQUETS_WEB=(cmake make emscripten nodejs python3 chromium
+PAQUETS_WEB=(cmake make emscripten nodejs python3 chromium libboost-dev
   fonts-liberation fonts-comic-neue fonts-dejavu-core)
 # npm, unless the nodejs installed brings its own.
 command -v npm >/dev/null || PAQUETS_WEB+=(npm)

@@ -21,7 +21,7 @@ fi
 SECONDES=${1:-120}
 TRAVAILLEURS=${FUZZ_WORKERS:-2}
 DOSSIER="$TOP/build/fuzz"
-CIBLES=(actions script io page)
+CIBLES=(actions script io page exact)
 
 echo "== Build of the fuzzers"
 CC=clang-14 CXX=clang++-14 cmake -S "$TOP" -B "$DOSSIER" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -32,10 +32,11 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 # The longest input of each target: long enough for a calculation near the 32 767-token limit
-# (a repeat byte multiplies an action up to 1088 times) and for a script of a few hundred lines.
-declare -A MAX_LEN=([actions]=4096 [script]=4096 [io]=4096 [page]=8192)
+# (a repeat byte multiplies an action up to 1088 times) and for a script of a few hundred lines;
+# the exact values read 400 tokens at most, each a step on numbers of up to 2 000 digits.
+declare -A MAX_LEN=([actions]=4096 [script]=4096 [io]=4096 [page]=8192 [exact]=401)
 # The runs of --ci: about a minute in all on one core of a CI machine.
-declare -A RUNS_CI=([actions]=1500 [script]=20000 [io]=10000 [page]=20000)
+declare -A RUNS_CI=([actions]=1500 [script]=20000 [io]=10000 [page]=20000 [exact]=10000)
 
 echec=0
 
@@ -120,5 +121,6 @@ else
   campagne script "$quart" 1
   campagne io "$quart" 1
   campagne page "$quart" 1
+  campagne exact "$quart" 1
 fi
 exit $echec

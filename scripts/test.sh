@@ -25,7 +25,7 @@ TABRELLE_WERROR=ON "$TOP/scripts/web.sh" build
 (cd "$TOP" && tests/web/node_modules/.bin/eslint -c tests/web/eslint.config.js \
   web/site tests/web bench/web scripts/web-captures.mjs &&
   tests/web/node_modules/.bin/tsc -p tests/web/tsconfig.json)
-(cd "$TOP/tests/web" && node --test page.test.mjs bornes.test.mjs differentiel.test.mjs)
+(cd "$TOP/tests/web" && node --test page.test.mjs ecran.test.mjs bornes.test.mjs versions.test.mjs differentiel.test.mjs)
 
 echo "== Build and tests with AddressSanitizer and UndefinedBehaviorSanitizer"
 teste_preset asan

@@ -11,14 +11,20 @@ const tailles = [
   { nom: "desktop", width: 1280, height: 800, deviceScaleFactor: 1 },
 ];
 // A calculation that scrolls, with a function and the approximation sign.
-const touches = [18, 26, 28, 27, 19, 23, 5, 26, 24, 7, 16, 20, 29, 25, 31, 21, 23, 10, 28, 17, 33];
+const calcul = [18, 26, 28, 27, 19, 23, 5, 26, 24, 7, 16, 20, 29, 25, 31, 21, 23, 10, 28, 17, 33];
+// 1 + 2 = then 2 × ×: a constant formed, with its hint beside the calculator.
+const indice = [25, 28, 26, 33, 26, 23, 23];
+for (const t of tailles) t.touches = calcul;
+// A phone upright and on its side, with the hint.
+for (const [w, h] of [[360, 640], [640, 360]])
+  tailles.push({ nom: `${w}x${h}`, width: w, height: h, deviceScaleFactor: 2, isMobile: true, hasTouch: true, touches: indice });
 
 const s = await outils.serveur();
 const { browser, fermer } = await outils.navigateur();
 try {
   for (const t of tailles) {
     const page = await outils.ouvre(browser, s.url, t);
-    await outils.clique(page, touches);
+    await outils.clique(page, t.touches);
     const fichier = path.join(racine, `docs/web-${t.nom}.png`);
     await page.screenshot({ path: fichier });
     console.log(fichier);

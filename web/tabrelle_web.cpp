@@ -110,6 +110,11 @@ EMSCRIPTEN_KEEPALIVE const char* tabrelle_entree(int index) {
   return Applique(CopieEntree{static_cast<std::size_t>(index)});
 }
 
+// The history's close button.
+EMSCRIPTEN_KEEPALIVE const char* tabrelle_ferme_historique() {
+  return Applique(FermeHistorique{});
+}
+
 // "1" when a browser key is the calculator's rather than the browser's: every key without
 // Ctrl, and the shortcuts with Ctrl that the page has besides the copy and the paste; else "0".
 EMSCRIPTEN_KEEPALIVE const char* tabrelle_traduit(const char* cle, const char* code, int bits) {

@@ -32,7 +32,18 @@ Commande Ev(Evenement e) {
   return {e, Commande::Sortie::Rien};
 }
 const Commande Dump{std::nullopt, Commande::Sortie::Dump};
+const Commande Session_{std::nullopt, Commande::Sortie::Session};
 const Commande Rien{};
+Commande Colle(const char16_t* texte) {
+  return {CollageTexte{texte}, Commande::Sortie::Rien};
+}
+// A script's key is named by its code.
+Commande Appui(int code, int shift) {
+  return {AppuiTouche{std::to_string(code), CodeTouche{code, shift}}, Commande::Sortie::Rien};
+}
+Commande Lacher(int code, int shift) {
+  return {LacherTouche{std::to_string(code), CodeTouche{code, shift}}, Commande::Sortie::Rien};
+}
 
 class AnalyseLigneTest : public ::testing::TestWithParam<Ligne> {};
 
@@ -65,8 +76,14 @@ INSTANTIATE_TEST_SUITE_P(
         Ligne{"keyup 13 8", false, Rien}, Ligne{"keyup 13", false, Rien},
         Ligne{"label 3", false, Rien}, Ligne{"picture 2", false, Rien},
         Ligne{"aide 1", false, Rien}, Ligne{"Dump", false, Rien}, Ligne{"dump;", false, Rien},
-        Ligne{"\xff\xfe", false, Rien}, Ligne{"key \xc3", false, Rien},
-        Ligne{"clé 1", false, Rien}));
+        Ligne{"\xff\xfe", false, Rien}, Ligne{"key \xc3", false, Rien}, Ligne{"clé 1", false, Rien},
+        // TEXT is the rest of the line after one blank; its own blanks the paste skips.
+        Ligne{"paste 2+3*(4-1)=", true, Colle(u"2+3*(4-1)=")},
+        Ligne{"  paste 1 / 3 = ", true, Colle(u"1 / 3 =")}, Ligne{"paste", true, Colle(u"")},
+        Ligne{"paste x#y", true, Colle(u"x#y")}, Ligne{"pastel 1", false, Rien},
+        Ligne{"press 67 2", true, Appui(67, 2)}, Ligne{"release 13 0", true, Lacher(13, 0)},
+        Ligne{"press 13", false, Rien}, Ligne{"release 13 8", false, Rien},
+        Ligne{"session", true, Session_}, Ligne{"session 1", false, Rien}));
 
 TEST(ExecuteScriptTest, StopsAtTheFirstBadLineWithItsNumber) {
   test::MesureFixe mesure{90};

@@ -52,7 +52,9 @@ inline Resultat Lance(const std::string& script, const Options& o) {
   std::filesystem::create_directories(dossier);
   const auto entree = dossier / "in.txt", sortie = dossier / "out.txt", err = dossier / "err.txt";
   std::ofstream(entree, std::ios::binary) << script;
-  const std::string commande = "env " + o.environnement + " '" + TABRELLE_SCRIPT + "' " +
+  // The runner must work with no display server at all: it never gets one here.
+  const std::string commande = "env -u DISPLAY -u WAYLAND_DISPLAY " + o.environnement + " '" +
+                               TABRELLE_SCRIPT + "' " +
                                (!o.entree.empty() ? o.entree
                                 : o.parFichier    ? "'" + entree.string() + "'"
                                                   : "< '" + entree.string() + "'") +

@@ -3,9 +3,12 @@
 // serves it under essais/ and adds it once the page is ready).
 import { etat } from "/module.js";
 import { ecrites } from "/peinture.js";
+import { gabarit, plan } from "/ecran.js";
 
 Object.assign(/** @type {any} */ (window).tabrelle, {
   modele: () => etat.modele,
   ecrites: () => ({ ...ecrites }),
   disposition: () => etat.d,
+  plan: () => etat.plan,
+  ecran: { gabarit, plan },
 });

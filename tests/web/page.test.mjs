@@ -177,16 +177,20 @@ test("works by touch, with no double-tap zoom on the keys", { skip: passe }, asy
 });
 
 for (const v of [{ width: 360, height: 640, deviceScaleFactor: 3 }, { width: 1024, height: 768, deviceScaleFactor: 1 }, { width: 1920, height: 1080, deviceScaleFactor: 1.5 }]) {
-  test(`fills ${v.width}×${v.height} at the largest zoom that fits, sharp`, { skip: passe }, async () => {
+  test(`fills ${v.width}×${v.height} at the largest zoom that leaves the hint its room, sharp`, { skip: passe }, async () => {
     const page = await ouvre(ouverte.navigateur.browser, ouverte.serveur.url, v);
     const r = await page.evaluate(() => {
       const f = document.getElementById("fenetre").getBoundingClientRect();
       const c = document.getElementById("Picture1_1");
       const cr = c.getBoundingClientRect();
-      return { w: f.width, h: f.height, l: f.left, t: f.top, cw: c.width, crw: cr.width, dpr: devicePixelRatio };
+      const indice = window.tabrelle.plan().indice;
+      return { w: f.width, h: f.height, l: f.left, t: f.top, cw: c.width, crw: cr.width, dpr: devicePixelRatio,
+        basIndice: indice.top + indice.height };
     });
     assert.ok(r.w <= v.width + 0.5 && r.h <= v.height + 0.5 && r.l >= -0.5 && r.t >= -0.5, JSON.stringify(r));
-    assert.ok(Math.abs(r.w - v.width) < 1 || Math.abs(r.h - v.height) < 1, JSON.stringify(r));
+    // The window fills the screen's width or height, or its top and the hint its bottom.
+    assert.ok(Math.abs(r.w - v.width) < 1 || Math.abs(r.h - v.height) < 1 ||
+      (Math.abs(r.t) < 0.5 && v.height - r.basIndice < 8), JSON.stringify(r));
     assert.ok(Math.abs(r.w / r.h - 2070 / 3720) < 0.01);
     assert.ok(Math.abs(r.cw - r.crw * r.dpr) <= 1, JSON.stringify(r));
     await page.close();

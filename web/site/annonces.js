@@ -10,6 +10,40 @@ const statut = /** @type {HTMLElement} */ (document.getElementById("valeur"));
 const annonceur = /** @type {HTMLElement} */ (document.getElementById("annonce"));
 const historique = /** @type {HTMLElement} */ (document.getElementById("historique"));
 const indice = /** @type {HTMLElement} */ (document.getElementById("indice"));
+const fermeHistorique = /** @type {HTMLElement} */ (document.getElementById("ferme-historique"));
+
+// The hint's font, made smaller for a text longer than its room.
+const TaillesIndice = [15, 14, 13, 12, 11];
+export function ajusteIndice() {
+  if (indice.hidden) return;
+  for (const t of TaillesIndice) {
+    indice.style.fontSize = t + "px";
+    if (indice.scrollHeight <= indice.clientHeight) break;
+  }
+}
+
+let dernierIndice = "";  // the logic's hint that stands
+let nouvelleVersion = "";  // a new version's notice, shown where the hint goes when none stands
+
+function montreIndice() {
+  const texte = dernierIndice || nouvelleVersion;
+  if (indice.textContent !== texte || indice.hidden !== !texte) {
+    indice.textContent = texte;
+    indice.hidden = !texte;
+    ajusteIndice();
+  }
+}
+
+/**
+ * Says that a new version waits, and shows it while no hint stands.
+ * @param {string} texte
+ */
+export function annonceVersion(texte) {
+  if (nouvelleVersion === texte) return;
+  nouvelleVersion = texte;
+  annonceur.textContent = texte;
+  montreIndice();
+}
 
 /** @param {string} texte the result shown at start-up, not announced */
 export function valeurDeDepart(texte) {
@@ -32,11 +66,11 @@ export function annonce(n) {
   }
   if (fenetre.title !== (n.Indice || "")) fenetre.title = n.Indice || "";
   // Shown while it stands, as the window shows it beside itself; spoken above already.
-  if (indice.textContent !== n.Indice) indice.textContent = n.Indice;
-  if (indice.hidden !== !n.Indice) indice.hidden = !n.Indice;
+  dernierIndice = n.Indice;
+  montreIndice();
   if (n.PressePapiers !== null && navigator.clipboard)
     navigator.clipboard.writeText(n.PressePapiers).catch(() => {});
-  if (historique.hidden !== !n.HistoriqueVisible) historique.hidden = !n.HistoriqueVisible;
+  if (historique.hidden !== !n.HistoriqueVisible) historique.hidden = fermeHistorique.hidden = !n.HistoriqueVisible;
   if (n.HistoriqueVisible) montreHistorique(n.Historique);
 }
 
@@ -51,8 +85,10 @@ function montreHistorique(lignes) {
   }));
 }
 
-/** @param {Evenement} evenement what a click on a line of the history sends to the logic */
+/** @param {Evenement} evenement what a click in the history sends to the logic */
 export function ecouteHistorique(evenement) {
+  // Closed by a click or a tap too, where no keyboard is.
+  fermeHistorique.addEventListener("click", () => evenement("tabrelle_ferme_historique"));
   historique.addEventListener("click", (e) => {
     const ligne = /** @type {Element} */ (e.target).closest("#historique > div");
     if (ligne) evenement("tabrelle_entree", [...historique.children].indexOf(ligne));

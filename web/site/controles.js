@@ -2,6 +2,7 @@
 // The calculator's controls, built once from the logic's layout: the panels, the frame, the
 // labels and the keys, each at its place in twips scaled by the zoom.
 import { etat } from "./module.js";
+import { ToucheMin } from "./ecran.js";
 
 /** @typedef {import("./module.js").Rect} Rect */
 /** @typedef {import("./module.js").Police} Police */
@@ -11,6 +12,7 @@ export const fenetre = /** @type {HTMLElement} */ (document.getElementById("fene
 /** @type {HTMLCanvasElement[]} */ export const panneaux = [];
 /** @type {HTMLElement[]} */ export const etiquettes = [];
 /** @type {HTMLButtonElement[]} */ export const touches = [];
+/** @type {HTMLElement[]} */ export const cadres = [];
 /** Each label's [left-aligned, right-aligned] text boxes. @type {HTMLElement[][]} */
 export const cotes = [];
 
@@ -31,15 +33,39 @@ export function police(p, echelle) {
 /** @param {number} twips */
 export const px = (twips) => (twips * etat.zoom) / etat.d.TwipsParPixel;
 
+// A key beside the panels (the scroll keys, smaller than the keypad's) grows to a finger's
+// size when a few pixels are enough: at a smaller zoom it would cover its neighbours.
+const CroissanceMax = 8;
+
 /**
+ * Places a control at its place in the layout, moved by the arrangement on the screen.
  * @param {HTMLElement} el
  * @param {Rect} r
  */
 export function place(el, r) {
-  el.style.left = px(r.Left) + "px";
-  el.style.top = px(r.Top) + "px";
-  el.style.width = px(r.Width) + "px";
-  el.style.height = px(r.Height) + "px";
+  const plan = etat.plan;
+  placeTel(el, !plan ? r : el.id === "Aide" ? plan.aide : plan.decale(r), r.Top < etat.d.Frame1.Top);
+}
+
+/**
+ * Places a control at a place of the arranged window.
+ * @param {HTMLElement} el
+ * @param {Rect} q
+ * @param {boolean} [agrandit] whether a key there may grow
+ */
+export function placeTel(el, q, agrandit = false) {
+  let left = px(q.Left), top = px(q.Top), width = px(q.Width), height = px(q.Height);
+  if (agrandit && el instanceof HTMLButtonElement) {
+    const dw = Math.max(0, ToucheMin - width) / 2, dh = Math.max(0, ToucheMin - height) / 2;
+    if (dw <= CroissanceMax && dh <= CroissanceMax) {
+      left -= dw; width += 2 * dw;
+      top -= dh; height += 2 * dh;
+    }
+  }
+  el.style.left = left + "px";
+  el.style.top = top + "px";
+  el.style.width = width + "px";
+  el.style.height = height + "px";
 }
 
 // The second click of a double click is no click of its own, as on the desktop; a click
@@ -59,10 +85,14 @@ export function construit(evenement) {
     fenetre.append(c);
     panneaux.push(c);
   });
-  const cadre = document.createElement("div");
-  cadre.id = "Frame1";
-  cadre.className = "cadre";
-  fenetre.append(cadre);
+  // The frame, in two when the keypad is in two columns.
+  for (const id of ["Frame1", "Frame1_droite"]) {
+    const cadre = document.createElement("div");
+    cadre.id = id;
+    cadre.className = "cadre";
+    fenetre.append(cadre);
+    cadres.push(cadre);
+  }
   d.Etiquettes.forEach((e) => {
     const el = document.createElement("div");
     el.id = e.Name;

@@ -21,7 +21,7 @@
  *   Etiquettes: Etiquette[], Touche: Touche[], Infobulles: Record<string, string>,
  *   Valeur: string, Annonces: string[], Indice: string, PressePapiers: string | null,
  *   Clipboard: string | null, ClipboardWrites: number,
- *   HistoriqueVisible: boolean, Historique: string[], Sequence: string, zoom?: number }} Modele
+ *   HistoriqueVisible: boolean, Historique: string[], Sequence: string, plan?: object }} Modele
  */
 /**
  * The part of the Emscripten module the page uses.
@@ -37,6 +37,7 @@ export const etat = {
   /** @type {Disposition} */ d: /** @type {any} */ (null),
   /** @type {Modele | null} */ modele: null,
   zoom: 1,  // CSS pixels per window pixel
+  /** Where everything goes on the screen. @type {import("./ecran.js").Plan | null} */ plan: null,
 };
 
 /**

@@ -2,7 +2,8 @@
 // Paints the model the logic returns: the panels on their canvases, the labels and the keys.
 // Only what changed since the last model is touched, so that a key costs little.
 import { etat } from "./module.js";
-import { fenetre, panneaux, etiquettes, touches, cotes, couleur, police, px, place } from "./controles.js";
+import { fenetre, panneaux, etiquettes, touches, cotes, cadres, couleur, police, px, place, placeTel } from "./controles.js";
+import { gabarit, plan } from "./ecran.js";
 
 /** @typedef {import("./module.js").Modele} Modele */
 /** @typedef {import("./module.js").Rect} Rect */
@@ -161,8 +162,8 @@ const memeDessin = (a, b) => a.length === b.length && a.every((x, i) => {
  * @param {Modele | null} avant
  */
 export function peint(n, avant) {
-  const d = etat.d, zoom = etat.zoom;
-  const tout = !avant || avant.zoom !== zoom;
+  const d = etat.d;
+  const tout = !avant || avant.plan !== etat.plan;
   n.Picture1.forEach((p, i) => {
     if (tout || avant.Picture1[i].Visible !== p.Visible) panneaux[i].hidden = !p.Visible;
     if (tout || !memeDessin(avant.Picture1[i].Dessin, p.Dessin) || (i === 0 && !memeEtiquettes(avant, n))) {
@@ -171,7 +172,7 @@ export function peint(n, avant) {
     }
   });
   if (tout || avant.Frame1.Visible !== n.Frame1.Visible)
-    /** @type {HTMLElement} */ (document.getElementById("Frame1")).hidden = !n.Frame1.Visible;
+    cadres.forEach((c, i) => { c.hidden = !n.Frame1.Visible || i >= etat.plan.cadres.length; });
   n.Etiquettes.forEach((e, i) => {
     const a = tout ? null : avant.Etiquettes[i], el = etiquettes[i];
     if (surPanneau.has(d.Etiquettes[i].Name)) {
@@ -203,28 +204,57 @@ export function peint(n, avant) {
     if (!a || a.Visible !== t.Visible) b.hidden = !t.Visible;
     if (!a || !memePlace(a, t)) place(b, t);
   });
-  n.zoom = zoom;
+  n.plan = etat.plan;
   etat.modele = n;
 }
 
-/** Sizes the window at the largest zoom that fits the page, and paints it again. */
-export function dimensionne() {
+const indice = /** @type {HTMLElement} */ (document.getElementById("indice"));
+const historique = /** @type {HTMLElement} */ (document.getElementById("historique"));
+const fermeHistorique = /** @type {HTMLElement} */ (document.getElementById("ferme-historique"));
+/** @type {import("./ecran.js").Gabarit | null} */
+let mesures = null;
+
+/**
+ * @param {HTMLElement} el
+ * @param {import("./ecran.js").Boite} b
+ */
+function boite(el, b) {
+  el.style.left = b.left + "px";
+  el.style.top = b.top + "px";
+  el.style.width = b.width + "px";
+  el.style.height = b.height + "px";
+}
+
+/**
+ * Places the window, its hint and its history on the screen, at the largest zoom that leaves
+ * them room, and paints it again.
+ * @param {Modele} n the model in force, or the first one
+ */
+export function dimensionne(n) {
   const d = etat.d;
-  const w = d.Width / d.TwipsParPixel, h = d.Height / d.TwipsParPixel;
-  const zoom = etat.zoom = Math.min(window.innerWidth / w, window.innerHeight / h);
-  fenetre.style.width = w * zoom + "px";
-  fenetre.style.height = h * zoom + "px";
+  const aide = n.Etiquettes[d.Etiquettes.findIndex((e) => e.Name === "Aide")];
+  mesures ??= gabarit(d, n.Touche, aide);
+  const p = etat.plan = plan(mesures, { largeur: window.innerWidth, hauteur: window.innerHeight }, n.HistoriqueVisible);
+  const zoom = etat.zoom = p.zoom;
+  boite(fenetre, p.fenetre);
+  boite(indice, p.indice);
+  if (p.historique) {
+    boite(historique, p.historique);
+    fermeHistorique.style.left = p.historique.left + p.historique.width - 44 + "px";
+    fermeHistorique.style.top = p.historique.top + "px";
+  }
   d.Picture1.forEach((r, i) => place(panneaux[i], r));
   const f = fenetre.getBoundingClientRect(), c = panneaux[0].getBoundingClientRect();
   coins = { fx: f.left, fy: f.top, cx: c.left, cy: c.top };
   lignes.clear();  // the fonts of the last zoom are not used again
-  const cadre = /** @type {HTMLElement} */ (document.getElementById("Frame1"));
-  place(cadre, d.Frame1);
-  cadre.style.borderWidth = "1px";
+  p.cadres.forEach((r, i) => {
+    placeTel(cadres[i], r);
+    cadres[i].style.borderWidth = "1px";
+  });
   d.Etiquettes.forEach((e, i) => { etiquettes[i].style.font = police(e.Font, (zoom * 96) / 72); });
   d.Touche.forEach((t, i) => {
     touches[i].style.font = police(t.Font, (zoom * 96) / 72);
     touches[i].style.borderWidth = "1px";
   });
-  if (etat.modele) peint(etat.modele, null);
+  peint(etat.modele || n, null);
 }
