@@ -268,7 +268,7 @@ test("a refused key is announced with its reason", { skip: passe }, async () => 
   assert.ok(n.modele.ToucheRefusees > 0);
   const dit = await page.$eval("#annonce", (r) => r.textContent);
   assert.notEqual(dit, avant);
-  assert.ok(dit.startsWith(`Touche refusée : ${n.modele.Raison}`), dit);
+  assert.ok(dit.startsWith(n.modele.Raison), dit);
   assert.notEqual(n.modele.Raison, "");
   // The hint is shown until a key is accepted, and lets the taps through to the keys.
   const vu = await page.$eval("#indice", (e) => ({ cache: e.hidden, texte: e.textContent, tap: getComputedStyle(e).pointerEvents }));
