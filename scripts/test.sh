@@ -18,14 +18,14 @@ echo "== The Debian package, built twice: the same bytes, lintian, its contents"
 "$TOP/scripts/deb.sh" --check
 
 echo "== The web edition in headless Chromium"
-installe_paquets "${PAQUETS_WEB[@]}" "${PAQUETS_POLICES[@]}"
+installe_paquets "${PAQUETS_WEB[@]}" "${PAQUETS_WEB_TESTS[@]}" "${PAQUETS_POLICES[@]}"
 TABRELLE_WERROR=ON "$TOP/scripts/web.sh" build
 (cd "$TOP/tests/web" && npm ci --no-audit --no-fund --loglevel=error)
 # The page's modules linted and type-checked (their JSDoc types), then run.
 (cd "$TOP" && tests/web/node_modules/.bin/eslint -c tests/web/eslint.config.js \
   web/site tests/web bench/web scripts/web-captures.mjs &&
   tests/web/node_modules/.bin/tsc -p tests/web/tsconfig.json)
-(cd "$TOP/tests/web" && node --test page.test.mjs ecran.test.mjs bornes.test.mjs differentiel.test.mjs)
+(cd "$TOP/tests/web" && node --test page.test.mjs ecran.test.mjs bornes.test.mjs versions.test.mjs differentiel.test.mjs)
 
 echo "== Build and tests with AddressSanitizer and UndefinedBehaviorSanitizer"
 teste_preset asan

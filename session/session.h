@@ -144,7 +144,8 @@ class Session {
   void Copie(Texte texte, Rendu& r);
   // After every event that reached the calculator: the history, what is said, the hint and the
   // calculator's own copy, in that order.
-  void Observe(Rendu& r);
+  // `echo`: the event was a key typed on the keyboard, which the screen reader echoes.
+  void Observe(Rendu& r, bool echo = false);
 
   Calculatrice calc_;
   tabrelle::Historique historique_;

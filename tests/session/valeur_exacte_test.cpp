@@ -42,6 +42,9 @@ TEST_F(ValeurExacteSessionTest, FShowsThePanelWhichFollowsTheKeysOnlyWhileShown)
   const Rendu montre = F();
   EXPECT_EQ(montre.valeurExacteVisible, true);
   EXPECT_TRUE(montre.valeurExacte);
+  ASSERT_EQ(montre.annonces.size(), 1u);
+  EXPECT_EQ(VersUtf8(montre.annonces[0]),
+            "valeur exacte affichée : 19 sur 12 ; 1,58 puis 3 qui se répète");
   EXPECT_EQ(Numerateur(), "19");
   EXPECT_EQ(VersUtf8(s.PanneauValeurExacte().denominateur), "12");
 

@@ -17,25 +17,28 @@ const types = {
   ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css",
   ".wasm": "application/wasm", ".svg": "image/svg+xml", ".woff2": "font/woff2",
   ".webmanifest": "application/manifest+json", ".png": "image/png",
+  ".txt": "text/plain; charset=utf-8", ".gz": "application/gzip",
 };
 
 // The tests' hooks into the page, beside the site's own files.
 const crochets = "/essais/crochets.js";
 
 // A static server of the site on a free port of 127.0.0.1, nothing else but the hooks.
-export function serveur() {
+// `dossier` is the site served, `entetes` headers sent with every file; deploie(dossier)
+// serves another site from then on.
+export function serveur({ dossier = site, entetes = {} } = {}) {
   const requetes = [];
   const s = http.createServer((req, res) => {
     requetes.push(req.url);
     const chemin = decodeURIComponent(new URL(req.url, "http://127.0.0.1").pathname);
     const fichier = chemin === crochets ? path.join(ici, "crochets.js")
-      : path.join(site, chemin.endsWith("/") ? chemin + "index.html" : chemin);
-    if ((!fichier.startsWith(site) && chemin !== crochets) || !fs.existsSync(fichier) || fs.statSync(fichier).isDirectory()) {
+      : path.join(dossier, chemin.endsWith("/") ? chemin + "index.html" : chemin);
+    if ((!fichier.startsWith(dossier) && chemin !== crochets) || !fs.existsSync(fichier) || fs.statSync(fichier).isDirectory()) {
       res.writeHead(404);
       res.end();
       return;
     }
-    res.writeHead(200, { "Content-Type": types[path.extname(fichier)] || "application/octet-stream" });
+    res.writeHead(200, { "Content-Type": types[path.extname(fichier)] || "application/octet-stream", ...entetes });
     fs.createReadStream(fichier).pipe(res);
   });
   s.keepAliveTimeout = 100;
@@ -43,7 +46,7 @@ export function serveur() {
     s.listen(0, "127.0.0.1", () => {
       const url = `http://127.0.0.1:${s.address().port}/`;
       const fermer = () => new Promise((r) => { s.closeAllConnections(); s.close(() => r()); });
-      resolve({ url, requetes, fermer });
+      resolve({ url, requetes, fermer, deploie: (autre) => { dossier = autre; } });
     });
   });
 }

@@ -22,6 +22,29 @@ export function ajusteIndice() {
   }
 }
 
+let dernierIndice = "";  // the logic's hint that stands
+let nouvelleVersion = "";  // a new version's notice, shown where the hint goes when none stands
+
+function montreIndice() {
+  const texte = dernierIndice || nouvelleVersion;
+  if (indice.textContent !== texte || indice.hidden !== !texte) {
+    indice.textContent = texte;
+    indice.hidden = !texte;
+    ajusteIndice();
+  }
+}
+
+/**
+ * Says that a new version waits, and shows it while no hint stands.
+ * @param {string} texte
+ */
+export function annonceVersion(texte) {
+  if (nouvelleVersion === texte) return;
+  nouvelleVersion = texte;
+  annonceur.textContent = texte;
+  montreIndice();
+}
+
 /** @param {string} texte the result shown at start-up, not announced */
 export function valeurDeDepart(texte) {
   statut.textContent = texte;
@@ -43,11 +66,8 @@ export function annonce(n) {
   }
   if (fenetre.title !== (n.Indice || "")) fenetre.title = n.Indice || "";
   // Shown while it stands, as the window shows it beside itself; spoken above already.
-  if (indice.textContent !== n.Indice || indice.hidden !== !n.Indice) {
-    indice.textContent = n.Indice;
-    indice.hidden = !n.Indice;
-    ajusteIndice();
-  }
+  dernierIndice = n.Indice;
+  montreIndice();
   if (n.PressePapiers !== null && navigator.clipboard)
     navigator.clipboard.writeText(n.PressePapiers).catch(() => {});
   if (historique.hidden !== !n.HistoriqueVisible) historique.hidden = fermeHistorique.hidden = !n.HistoriqueVisible;

@@ -4,8 +4,9 @@
 import { etat, appel, charge, pret, marquePret, run } from "./module.js";
 import { construit, police } from "./controles.js";
 import { peint, dimensionne } from "./peinture.js";
-import { annonce, ajusteIndice, ecouteHistorique, valeurDeDepart } from "./annonces.js";
+import { annonce, annonceVersion, ajusteIndice, ecouteHistorique, valeurDeDepart } from "./annonces.js";
 import { ecoute } from "./saisie.js";
+import { enregistre, prendVersionEnAttente, TexteNouvelleVersion } from "./versions.js";
 
 /** @typedef {import("./module.js").Modele} Modele */
 
@@ -39,25 +40,30 @@ const evenement = (nom, ...args) => montre(appel(nom, ...args));
 
 /** @type {any} */ (window).tabrelle = { pret, run };
 
-if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js").catch(() => {});
+/** Builds the calculator and shows it. */
+async function demarre() {
+  enregistre(() => annonceVersion(TexteNouvelleVersion));
+  await charge();
+  const d = etat.d;
+  // The fonts are there before the first paint (the widths come from the logic's tables).
+  const polices = new Set([...d.Etiquettes, ...d.Touche].map((e) => police(e.Font, 1)));
+  for (const f of ["Liberation Sans", "Liberation Serif", "DejaVu Sans", "Comic Neue"])
+    for (const s of ["", "bold ", "italic ", "bold italic "]) polices.add(`${s}16px "${f}"`);
+  await Promise.all([...polices].map((p) => document.fonts.load(p).catch(() => {})));
+  construit(evenement);
+  ecoute(evenement, montre);
+  ecouteHistorique(evenement);
+  window.addEventListener("resize", () => {
+    dimensionne(etat.modele);
+    ajusteIndice();
+  });
+  const n = JSON.parse(appel("tabrelle_demarre"));
+  dimensionne(n);
+  valeurDeDepart(n.Valeur);
+  performance.mark("tabrelle-pret");
+  document.documentElement.dataset.pret = "1";
+  marquePret();
+}
 
-await charge();
-const d = etat.d;
-// The fonts are there before the first paint (the widths come from the logic's tables).
-const polices = new Set([...d.Etiquettes, ...d.Touche].map((e) => police(e.Font, 1)));
-for (const f of ["Liberation Sans", "Liberation Serif", "DejaVu Sans", "Comic Neue"])
-  for (const s of ["", "bold ", "italic ", "bold italic "]) polices.add(`${s}16px "${f}"`);
-await Promise.all([...polices].map((p) => document.fonts.load(p).catch(() => {})));
-construit(evenement);
-ecoute(evenement, montre);
-ecouteHistorique(evenement);
-window.addEventListener("resize", () => {
-  dimensionne(etat.modele);
-  ajusteIndice();
-});
-const n = JSON.parse(appel("tabrelle_demarre"));
-dimensionne(n);
-valeurDeDepart(n.Valeur);
-performance.mark("tabrelle-pret");
-document.documentElement.dataset.pret = "1";
-marquePret();
+// A new version found at the last visit is taken first: the page then starts again on it.
+if (!(await prendVersionEnAttente())) await demarre();
