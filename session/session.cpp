@@ -25,7 +25,9 @@ struct Session::Visite {
   void operator()(const Raccourci& a) const { s.Raccourci_(a.action, r); }
   void operator()(const CollageTexte& c) const {
     const Texte avant = s.calc_.Sequence;
-    const ResultatCollage resultat = Colle(s.calc_, c.texte);
+    // The exact companion follows the keys one by one: a calculation may end inside the text.
+    const ResultatCollage resultat =
+        Colle(s.calc_, c.texte, [&](const Calculatrice& calc) { s.exact_.Suit(calc); });
     s.suiviIndice_.NoteCollage(IndiceCollage(resultat, s.calc_), s.calc_);
     s.Observe(r);
     // A paste that stopped says its hint; a whole one is confirmed.
@@ -48,10 +50,16 @@ struct Session::Visite {
     s.premierPlan_ = p.oui;
     r.premierPlan = p.oui;
   }
+  void operator()(const ChoixValeurExacte& v) const {
+    s.valeurExacteVisible_ = v.oui;
+    r.valeurExacteVisible = v.oui;
+    s.RafraichitExacte(r);
+  }
 };
 
 Session::Session(const MesureTexte& mesure, EcranSysteme ecran) : calc_(mesure, ecran) {
   calc_.Form_Load();
+  exact_.Suit(calc_);
   historique_.Observe(calc_);
   entendu_ = parole::Observe(calc_);
   indice_ = suiviIndice_.Apres(calc_).value_or(Texte());
@@ -75,6 +83,10 @@ void Session::Evenement_(const Evenement& e, Rendu& r) {
   if (const auto* k = std::get_if<RelacheClavier>(&e);
       k && ecoute_ && parole::DemandeLectureCalcul(k->KeyCode, k->Shift))
     r.annonces.push_back(parole::Calcul(calc_));
+  // F3 says the exact value, shown or not.
+  if (const auto* k = std::get_if<RelacheClavier>(&e);
+      k && ecoute_ && DemandeLectureExacte(k->KeyCode, k->Shift))
+    r.annonces.push_back(ParoleExacte(exact_.Reponse(calc_)));
 }
 
 void Session::Raccourci_(confort::Action action, Rendu& r) {
@@ -113,9 +125,29 @@ void Session::Raccourci_(confort::Action action, Rendu& r) {
       r.premierPlan = premierPlan_;
       r.annonces.push_back(parole::PremierPlan(premierPlan_));
       break;
+    case Action::ValeurExacte:
+      valeurExacteVisible_ = !valeurExacteVisible_;
+      r.valeurExacteVisible = valeurExacteVisible_;
+      RafraichitExacte(r);
+      r.annonces.push_back(valeurExacteVisible_
+                               ? u"valeur exacte affichée : " + ParoleExacte(exact_.Reponse(calc_))
+                               : Texte(u"valeur exacte fermée"));
+      break;
   }
   // The confirmations are for a screen reader only.
   if (!ecoute_) r.annonces.clear();
+}
+
+ReponseExacte Session::Exacte() {
+  return exact_.Reponse(calc_);
+}
+
+void Session::RafraichitExacte(Rendu& r) {
+  if (!valeurExacteVisible_) return;
+  PanneauExact p = DecritPanneau(exact_.Reponse(calc_));
+  if (p == panneauExact_) return;
+  panneauExact_ = std::move(p);
+  r.valeurExacte = true;
 }
 
 void Session::Ecoute(bool oui) {
@@ -130,6 +162,8 @@ void Session::Copie(Texte texte, Rendu& r) {
 
 void Session::Observe(Rendu& r, bool echo) {
   r.calcul = true;
+  exact_.Suit(calc_);
+  RafraichitExacte(r);
   r.historique = historique_.Observe(calc_);
   if (ecoute_) {
     parole::Releve apres = parole::Observe(calc_);

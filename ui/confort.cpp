@@ -5,11 +5,13 @@
 
 #include "ui/keyboard.h"
 #include "ui/layout.h"
+#include "ui/panneau_exact.h"
 
 namespace tabrelle::confort {
 
 std::optional<Action> RaccourciConfort(int KeyCode, int Shift) {
   using namespace clavier;
+  if (BasculeValeurExacte(KeyCode, Shift)) return Action::ValeurExacte;
   if ((Shift & BitCtrl) == 0 || (Shift & BitAlt) != 0) return std::nullopt;
   const bool shift = (Shift & BitShift) != 0;
   switch (KeyCode) {

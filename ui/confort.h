@@ -16,10 +16,12 @@ enum class Action {
   CopieTableur,   // Ctrl+Shift+C
   Historique,     // Ctrl+H
   PremierPlan,    // Ctrl+T
+  ValeurExacte,   // F alone: the exact value's panel
 };
 
 // The action of a key with its virtual-key code and modifier bits, as the keyboard table gets
-// them; nothing for any other key. Ctrl with Alt (AltGr) is left to the table.
+// them; nothing for any other key. Ctrl with Alt (AltGr) is left to the table. F alone is the
+// one shortcut without Ctrl: no row of the table uses the letter.
 std::optional<Action> RaccourciConfort(int KeyCode, int Shift);
 
 // The zoom steps, smallest first.
