@@ -1,50 +1,44 @@
-// The exact companion's share of a key: the same key as BM_UneTouche with the companion
-// following the calculation and giving its answer, as it does while its panel is shown; and
-// the prime factors of the hardest 18-digit numbers.
+// The exact value's panel: a key through the session at 40 tokens with the panel hidden and
+// shown (the difference is the panel's work: following the calculation, its exact answer and
+// the panel's texts), and the prime factors of the hardest 18-digit numbers.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "bench/bench_context.h"
 #include "bench/key_mix.h"
-#include "eval/suivi_exact.h"
 #include "numbers/facteurs.h"
+#include "session/session.h"
 #include "ui/evenement.h"
 
 namespace tabrelle::banc {
 namespace {
 
-void BM_ToucheEtValeurExacte(benchmark::State& state) {
+void BM_SessionValeurExacte(benchmark::State& state) {
   const auto longueur = static_cast<std::size_t>(state.range(0));
-  Calculatrice calc = CalculatriceDemarree();
-  SuiviExact suivi;
-  suivi.Suit(calc);
-  if (!TapeJusqua(calc, longueur)) {
-    state.SkipWithError("the keys did not reach the length");
+  const bool montree = state.range(1) != 0;
+  Session session(Mesure(), EcranSysteme{15360, 11520});
+  session.Traite(ChoixValeurExacte{montree});
+  const auto bloc = BlocRealiste();
+  for (std::size_t i = 0; session.Calcul().Sequence.size() < longueur && i < 4 * longueur; ++i)
+    session.Traite(Evenement(ClicTouche{bloc[i % bloc.size()]}));
+  Calculatrice essai = session.Calcul();
+  const auto touche = ToucheReversible(essai);
+  if (session.Calcul().Sequence.size() != longueur || !touche) {
+    state.SkipWithError("the keys did not reach the length, or no key can be taken back");
     return;
   }
-  const auto touche = ToucheReversible(calc);
-  if (!touche) {
-    state.SkipWithError("no key is accepted and removed again");
-    return;
-  }
-  // The companion has followed the keys so far: it starts from the same calculation.
-  suivi.Suit(calc);
-  benchmark::DoNotOptimize(suivi.Reponse(calc));
   for (auto _ : state) {
-    for (int k : {*touche, static_cast<int>(touche::Correction)}) {
-      Traite(calc, ClicTouche{k});
-      suivi.Suit(calc);
-      const TextesExacts t = TextesDe(suivi.Reponse(calc));
-      benchmark::DoNotOptimize(t.Numerateur.data());
-    }
+    benchmark::DoNotOptimize(session.Traite(Evenement(ClicTouche{*touche})));
+    benchmark::DoNotOptimize(session.Traite(Evenement(ClicTouche{touche::Correction})));
   }
   state.counters["par_touche"] = benchmark::Counter(
       2, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-  state.counters["jetons"] = static_cast<double>(calc.Sequence.size());
+  state.SetLabel(VersUtf8(session.PanneauValeurExacte().Ecrit()));
 }
-BENCHMARK(BM_ToucheEtValeurExacte)
-    ->Arg(40)
+BENCHMARK(BM_SessionValeurExacte)
+    ->Args({40, 0})
+    ->Args({40, 1})
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);

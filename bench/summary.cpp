@@ -72,14 +72,17 @@ void CiblesTouches(const Collecteur& col, std::vector<Ligne>& lignes) {
 }
 
 void CiblesExactes(const Collecteur& col, std::vector<Ligne>& lignes) {
-  const double seule = Compteur(col.Trouve("BM_UneTouche/40"), "par_touche");
-  const double avec = Compteur(col.Trouve("BM_ToucheEtValeurExacte/40"), "par_touche");
-  const bool mesure = seule > 0 && avec > 0;
-  lignes.push_back({"exact value at 40 tokens <= key + 20 %",
-                    mesure ? Format("%.2f us + %.2f us = %+.0f %%", seule * 1e6,
-                                    (avec - seule) * 1e6, 100 * (avec - seule) / seule)
+  // The panel's work: the session's key with the panel shown, less the same key hidden.
+  const double touche = Compteur(col.Trouve("BM_UneTouche/40"), "par_touche");
+  const double cache = Compteur(col.Trouve("BM_SessionValeurExacte/40/0"), "par_touche");
+  const double montre = Compteur(col.Trouve("BM_SessionValeurExacte/40/1"), "par_touche");
+  const bool mesure = touche > 0 && cache > 0 && montre > 0;
+  const double panneau = montre - cache;
+  lignes.push_back({"exact panel at 40 tokens <= 20 % of the key",
+                    mesure ? Format("%.2f us for a key of %.2f us: %+.0f %%", panneau * 1e6,
+                                    touche * 1e6, 100 * panneau / touche)
                            : "-",
-                    mesure ? avec <= 1.2 * seule : -1});
+                    mesure ? panneau <= 0.2 * touche : -1});
   double pire = -1;
   for (const char* nom : {"BM_FactoriseSemiPremier/0", "BM_FactoriseSemiPremier/1"})
     if (const auto* c = col.Trouve(nom)) pire = std::max(pire, c->secondes);

@@ -62,9 +62,13 @@ DecimalePeriodique DecomposeDecimale(const Rationnel& q, int chiffres) {
   DecimalePeriodique d;
   d.negatif = q.Signe() < 0;
   const GrandEntier& den = q.Denominateur();
+  if (den == 1) {
+    d.entiere = EnDecimal(abs(q.Numerateur()));
+    return d;
+  }
   GrandEntier entiere, reste;
   boost::multiprecision::divide_qr(abs(q.Numerateur()), den, entiere, reste);
-  d.entiere = entiere.str();
+  d.entiere = EnDecimal(entiere);
   if (reste.is_zero()) return d;
   // Below 2^60 ten times a remainder still fits in 64 bits.
   constexpr std::uint64_t Borne = std::uint64_t{1} << 60;

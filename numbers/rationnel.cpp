@@ -1,5 +1,6 @@
 #include "numbers/rationnel.h"
 
+#include <limits>
 #include <utility>
 
 namespace tabrelle {
@@ -159,6 +160,10 @@ Lecture LitRationnel(std::u16string_view texte, int chiffres, Rationnel& valeur)
 }
 
 std::string EnDecimal(const GrandEntier& n) {
+  // Most values fit a machine integer, which writes itself much faster.
+  if (n >= std::numeric_limits<std::int64_t>::min() &&
+      n <= std::numeric_limits<std::int64_t>::max())
+    return std::to_string(static_cast<std::int64_t>(n));
   return n.str();
 }
 

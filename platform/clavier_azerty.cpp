@@ -70,6 +70,7 @@ constexpr auto Nommees = std::to_array<DefinitionToucheNommee>({
     {Suppr, 46, "Delete"},
     {F1, 112, "F1"},
     {F2, 113, "F2"},
+    {F3, 114, "F3"},
 });
 
 }  // namespace

@@ -43,6 +43,7 @@ enum class ToucheNommee {
   Suppr,
   F1,
   F2,  // says the calculation in words
+  F3,  // says the exact value
 };
 
 struct DefinitionToucheNommee {

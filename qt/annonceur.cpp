@@ -8,10 +8,16 @@ namespace tabrelle::fenetreqt {
 
 namespace {
 
-// The interface Qt would give a bare widget, with the role a screen reader speaks on sight.
+const QString NomVoix = QStringLiteral("AnnonceurVoix");
+
+// The interfaces Qt would give bare widgets, with the roles a screen reader needs: the status
+// bar, and in it the notification it speaks on sight.
 QAccessibleInterface* Interface(const QString&, QObject* objet) {
   if (auto* annonceur = dynamic_cast<Annonceur*>(objet))
-    return new QAccessibleWidget(annonceur, QAccessible::Notification);
+    return new QAccessibleWidget(annonceur, QAccessible::StatusBar);
+  auto* widget = qobject_cast<QWidget*>(objet);
+  if (widget && widget->objectName() == NomVoix && dynamic_cast<Annonceur*>(widget->parent()))
+    return new QAccessibleWidget(widget, QAccessible::Notification);
   return nullptr;
 }
 
@@ -20,15 +26,18 @@ const QString Separateur = QStringLiteral(". ");
 
 }  // namespace
 
-Annonceur::Annonceur(QWidget* parent) : QWidget(parent) {
+Annonceur::Annonceur(QWidget* parent) : QWidget(parent), voix_(new QWidget(this)) {
   static const bool installee = (QAccessible::installFactory(&Interface), true);
   (void)installee;
   setObjectName(QStringLiteral("Annonceur"));
-  setFocusPolicy(Qt::NoFocus);
-  setAttribute(Qt::WA_TransparentForMouseEvents);
-  setGeometry(0, 0, 0, 0);
+  voix_->setObjectName(NomVoix);
+  for (QWidget* w : {static_cast<QWidget*>(this), voix_}) {
+    w->setFocusPolicy(Qt::NoFocus);
+    w->setAttribute(Qt::WA_TransparentForMouseEvents);
+    w->setGeometry(0, 0, 0, 0);
+  }
   // Not shown with the window: its first appearance is its first announcement.
-  hide();
+  voix_->hide();
 }
 
 void Annonceur::Annonce(const QString& texte) {
@@ -41,11 +50,11 @@ void Annonceur::Annonce(const QString& texte) {
 
 void Annonceur::Publie() {
   if (attente_.isEmpty()) return;
-  setAccessibleName(attente_);
+  voix_->setAccessibleName(attente_);
   attente_.clear();
   // Appearing is what makes the notification heard; hidden first, it appears anew each time.
-  hide();
-  show();
+  voix_->hide();
+  voix_->show();
 }
 
 }  // namespace tabrelle::fenetreqt

@@ -92,8 +92,13 @@ class FenetreTabrelle final : public QWidget, private QAccessible::ActivationObs
   void MontreHistorique(bool oui);
   void AppliqueZoom(double z, bool retenir);
   void AppliquePremierPlan(bool oui);
-  // Where a frame `largeur` wide goes beside the window, `ecart` away, `y` below its top.
-  QPoint ACote(int largeur, int ecart, int y) const;
+  // Where a frame of `taille` goes beside the window on the screen's free side, `ecart` away,
+  // `y` below its top.
+  QPoint ACote(QSize taille, int ecart, int y) const;
+  // The hint and the history follow the window when it moves or grows.
+  void PlaceAides();
+  void moveEvent(QMoveEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
   void Redimensionne();
   QPoint PlaceFenetre() const;
 
@@ -109,6 +114,12 @@ class FenetreTabrelle final : public QWidget, private QAccessible::ActivationObs
   QLabel* lblAutorise_ = nullptr;
   QLabel* aide_ = nullptr;
   std::array<ToucheQt*, NombreTouches> touches_{};
+  // The widgets by role, in the order of the model's control arrays.
+  PanneauQt* panneauResultat() const { return panneaux_[0]; }
+  PanneauQt* panneauSequence() const { return panneaux_[1]; }
+  QLabel* libelleMode() const { return label1_[0]; }
+  QLabel* indicateurMemoire() const { return label1_[1]; }
+  QLabel* signeApproximation() const { return label1_[2]; }
   QWidget* pictFocus_ = nullptr;
   Annonceur* annonceur_ = nullptr;  // what the screen reader speaks
   bool doubleClic_ = false;

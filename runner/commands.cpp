@@ -109,6 +109,7 @@ constexpr Forme Formes[] = {
        return CollageTexte{std::move(texte)};
      }},
     {"session", 0, 0, 0, nullptr, Commande::Sortie::Session},
+    {"exact", 0, 0, 0, nullptr, Commande::Sortie::Exacte},
 };
 
 }  // namespace
@@ -163,6 +164,9 @@ void ExecuteCommande(SeanceScript& seance, const Commande& commande, std::string
       break;
     case Commande::Sortie::Session:
       sortie = SessionJson(seance.session, seance.annonces);
+      break;
+    case Commande::Sortie::Exacte:
+      sortie = ExacteJson(seance.session.Exacte());
       break;
   }
   sortie += '\n';

@@ -20,6 +20,7 @@ struct Commande {
     Rien,
     Dump,     // the calculator's state
     Session,  // what the session shows around it
+    Exacte,   // the exact value
   };
   std::optional<ActionSession> action;
   Sortie sortie = Sortie::Rien;

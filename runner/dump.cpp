@@ -126,4 +126,20 @@ std::string SessionJson(const Session& s, const std::vector<Texte>& annonces) {
   return std::move(j).Resultat();
 }
 
+std::string ExacteJson(const ReponseExacte& reponse) {
+  const TextesExacts t = TextesDe(reponse);
+  Json j;
+  j.Objet();
+  j.Cle("Exacte").Valeur(t.Exacte);
+  j.Cle("Numerateur").Valeur(t.Numerateur);
+  j.Cle("Denominateur").Valeur(t.Denominateur);
+  j.Cle("Decimale").Valeur(t.Decimale);
+  j.Cle("Facteurs").Valeur(t.Facteurs);
+  j.Cle("Quotient").Valeur(t.Quotient);
+  j.Cle("Reste").Valeur(t.Reste);
+  j.Cle("PGCD").Valeur(t.PGCD);
+  j.FinObjet();
+  return std::move(j).Resultat();
+}
+
 }  // namespace tabrelle

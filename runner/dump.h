@@ -16,4 +16,7 @@ std::string EtatJson(const Calculatrice& calc);
 // action said.
 std::string SessionJson(const Session& session, const std::vector<Texte>& annonces);
 
+// `exact`: the exact counterpart of the value the result panel shows.
+std::string ExacteJson(const ReponseExacte& reponse);
+
 }  // namespace tabrelle

@@ -21,18 +21,12 @@ sortie="$TOP/build/deb"
 version=$(cd "$TOP" && dpkg-parsechangelog -S Version)
 source_copie="$sortie/src/tabrelle-$version"
 
-# The files of the tree, without the build folders: those git knows (tracked or not ignored),
-# or all but build/ outside a clone.
+# The source tree without its build folders.
 copie_propre() {
   rm -rf "$sortie/src"
   mkdir -p "$source_copie"
-  if git -C "$TOP" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    (cd "$TOP" && git ls-files -z --cached --others --exclude-standard |
-      while IFS= read -r -d '' f; do [ -e "$f" ] && printf '%s\0' "$f"; done |
-      tar --null -T - -cf -) | tar -xf - -C "$source_copie"
-  else
-    tar -C "$TOP" --exclude=./build --exclude=./.git -cf - . | tar -xf - -C "$source_copie"
-  fi
+  fichiers_source | tar --create --file=- --directory="$TOP" --null --no-recursion --files-from=- |
+    tar -xf - -C "$source_copie"
 }
 
 # construit_paquet DOSSIER: the binary packages of a fresh copy, moved into DOSSIER.

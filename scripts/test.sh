@@ -18,7 +18,7 @@ echo "== The Debian package, built twice: the same bytes, lintian, its contents"
 "$TOP/scripts/deb.sh" --check
 
 echo "== The web edition in headless Chromium"
-installe_paquets "${PAQUETS_WEB[@]}" "${PAQUETS_POLICES[@]}"
+installe_paquets "${PAQUETS_WEB[@]}" "${PAQUETS_WEB_TESTS[@]}" "${PAQUETS_POLICES[@]}"
 TABRELLE_WERROR=ON "$TOP/scripts/web.sh" build
 (cd "$TOP/tests/web" && npm ci --no-audit --no-fund --loglevel=error)
 # The page's modules linted and type-checked (their JSDoc types), then run.

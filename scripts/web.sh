@@ -1,7 +1,32 @@
 #!/usr/bin/env bash
-# The web edition. `web.sh build` makes the site in build/web/ (static files only); `web.sh`
-# builds it and serves it at http://127.0.0.1:8080/.
+# The web edition.
+#   web.sh build        makes the site in build/web/: static files, for any web server
+#   web.sh [--port N]   builds it and serves it at http://127.0.0.1:N/ (8080 by default)
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
+usage() {
+  echo "usage: $0 [build | serve] [--port N]" >&2
+  exit 2
+}
+action=serve
+port=8080
+while [ $# -gt 0 ]; do
+  case "$1" in
+    build | serve) action=$1 ;;
+    --port)
+      [ $# -ge 2 ] || usage
+      port=$2
+      shift
+      ;;
+    --port=*) port=${1#--port=} ;;
+    *) usage ;;
+  esac
+  shift
+done
+[[ "$port" =~ ^[0-9]+$ ]] && [ "$port" -ge 1 ] && [ "$port" -le 65535 ] || {
+  echo "$0: the port is a number from 1 to 65535, not '$port'" >&2
+  exit 2
+}
 installe_paquets "${PAQUETS_WEB[@]}" "${PAQUETS_POLICES[@]}"
 
 # Debian's emscripten finds its JavaScript optimiser's modules there.
@@ -21,24 +46,32 @@ construit_site() {
   find "$TOP/web/site" -maxdepth 1 -name '*.js' ! -name sw.js -exec cp {} "$site/" \;
   cp "$TOP/data/icons/tabrelle.svg" "$site/"
   cp -r "$wasm/polices" "$site/"
-  # The service worker keeps every file of the site, under a name that changes with them.
+  # The licences of what the site ships, readable offline: the GPL, and the fonts' own.
+  cp "$TOP/LICENSE" "$site/LICENSE.txt"
+  mkdir -p "$site/licences"
+  for p in fonts-liberation fonts-comic-neue fonts-dejavu-core; do
+    cp "/usr/share/doc/$p/copyright" "$site/licences/$p.txt"
+  done
+  # The source it is built from, offered beside it (too big to keep offline).
+  local projet archive
+  projet=$(version_projet)
+  archive="tabrelle-$projet-source.tar.gz"
+  archive_source "$site/$archive"
+  sed -e "s/@VERSION@/$projet/g" -e "s/@TAILLE@/$(($(stat -c %s "$site/$archive") / 1024))/" \
+    "$TOP/web/site/a-propos.html" >"$site/a-propos.html"
+  cp "$TOP/web/site/a-propos.css" "$site/"
+  # The service worker keeps every file of the site but the source, under a name that changes
+  # with them.
   local fichiers version liste
-  fichiers=$(cd "$site" && find . -type f -printf '%P\n' | sort)
+  fichiers=$(cd "$site" && find . -type f ! -name "$archive" -printf '%P\n' | sort)
   version=$(cd "$site" && cat $fichiers | sha256sum | cut -c1-16)
   liste=$(printf '"./",'; for f in $fichiers; do printf '"%s",' "$f"; done)
   sed -e "s/@VERSION@/$version/" -e "s|/\*@FICHIERS@\*/|${liste%,}|" "$TOP/web/site/sw.js" >"$site/sw.js"
   echo "Site built in $site"
 }
 
-case "${1:-serve}" in
-  build) construit_site ;;
-  serve)
-    construit_site
-    echo "Tabrelle: http://127.0.0.1:8080/"
-    exec python3 -m http.server 8080 --bind 127.0.0.1 --directory "$TOP/build/web"
-    ;;
-  *)
-    echo "usage: $0 [build]" >&2
-    exit 2
-    ;;
-esac
+construit_site
+if [ "$action" = serve ]; then
+  echo "Tabrelle: http://127.0.0.1:$port/"
+  exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$TOP/build/web"
+fi

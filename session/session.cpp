@@ -24,9 +24,15 @@ struct Session::Visite {
   }
   void operator()(const Raccourci& a) const { s.Raccourci_(a.action, r); }
   void operator()(const CollageTexte& c) const {
-    const ResultatCollage resultat = Colle(s.calc_, c.texte);
+    const Texte avant = s.calc_.Sequence;
+    // The exact companion follows the keys one by one: a calculation may end inside the text.
+    const ResultatCollage resultat =
+        Colle(s.calc_, c.texte, [&](const Calculatrice& calc) { s.exact_.Suit(calc); });
     s.suiviIndice_.NoteCollage(IndiceCollage(resultat, s.calc_), s.calc_);
     s.Observe(r);
+    // A paste that stopped says its hint; a whole one is confirmed.
+    if (s.ecoute_ && resultat.issue == ResultatCollage::Issue::Complet && resultat.tapes > 0)
+      r.annonces.push_back(parole::Colle(avant, s.calc_));
   }
   void operator()(const CopieEntree& c) const {
     const auto& entrees = s.historique_.Entrees();
@@ -44,10 +50,16 @@ struct Session::Visite {
     s.premierPlan_ = p.oui;
     r.premierPlan = p.oui;
   }
+  void operator()(const ChoixValeurExacte& v) const {
+    s.valeurExacteVisible_ = v.oui;
+    r.valeurExacteVisible = v.oui;
+    s.RafraichitExacte(r);
+  }
 };
 
 Session::Session(const MesureTexte& mesure, EcranSysteme ecran) : calc_(mesure, ecran) {
   calc_.Form_Load();
+  exact_.Suit(calc_);
   historique_.Observe(calc_);
   entendu_ = parole::Observe(calc_);
   indice_ = suiviIndice_.Apres(calc_).value_or(Texte());
@@ -66,11 +78,15 @@ double Session::ZoomMaximal() const {
 
 void Session::Evenement_(const Evenement& e, Rendu& r) {
   tabrelle::Traite(calc_, e);
-  Observe(r);
+  Observe(r, std::holds_alternative<RelacheClavier>(e));
   // F2 reads the whole calculation, after what the key itself brought.
   if (const auto* k = std::get_if<RelacheClavier>(&e);
       k && ecoute_ && parole::DemandeLectureCalcul(k->KeyCode, k->Shift))
     r.annonces.push_back(parole::Calcul(calc_));
+  // F3 says the exact value, shown or not.
+  if (const auto* k = std::get_if<RelacheClavier>(&e);
+      k && ecoute_ && DemandeLectureExacte(k->KeyCode, k->Shift))
+    r.annonces.push_back(ParoleExacte(exact_.Reponse(calc_)));
 }
 
 void Session::Raccourci_(confort::Action action, Rendu& r) {
@@ -78,25 +94,60 @@ void Session::Raccourci_(confort::Action action, Rendu& r) {
   switch (action) {
     case Action::Agrandir:
     case Action::Reduire:
-    case Action::TailleNormale:
+    case Action::TailleNormale: {
+      const double avant = zoom_;
       zoom_ = confort::ZoomSuivant(zoom_, action, ZoomMaximal());
       r.zoom = zoom_;
+      const bool auBout = action == Action::Agrandir && zoom_ == ZoomMaximal();
+      r.annonces.push_back(parole::Zoom(zoom_, auBout));
+      // Asked for more than the screen holds: the hint says so, until the next event.
+      if (auBout && zoom_ == avant) {
+        indice_ = Texte(IndiceZoomMaximal);
+        r.indice = indice_;
+        suiviIndice_.Remplace();
+      }
       break;
+    }
     case Action::Coller:
       r.collage = true;
       break;
     case Action::CopieTableur:
       Copie(TexteTableur(calc_), r);
+      r.annonces.push_back(parole::CopieTableur(*r.pressePapiers));
       break;
     case Action::Historique:
       historiqueVisible_ = !historiqueVisible_;
       r.historiqueVisible = historiqueVisible_;
+      r.annonces.push_back(parole::Historique(historiqueVisible_));
       break;
     case Action::PremierPlan:
       premierPlan_ = !premierPlan_;
       r.premierPlan = premierPlan_;
+      r.annonces.push_back(parole::PremierPlan(premierPlan_));
+      break;
+    case Action::ValeurExacte:
+      valeurExacteVisible_ = !valeurExacteVisible_;
+      r.valeurExacteVisible = valeurExacteVisible_;
+      RafraichitExacte(r);
+      r.annonces.push_back(valeurExacteVisible_
+                               ? u"valeur exacte affichée : " + ParoleExacte(exact_.Reponse(calc_))
+                               : Texte(u"valeur exacte fermée"));
       break;
   }
+  // The confirmations are for a screen reader only.
+  if (!ecoute_) r.annonces.clear();
+}
+
+ReponseExacte Session::Exacte() {
+  return exact_.Reponse(calc_);
+}
+
+void Session::RafraichitExacte(Rendu& r) {
+  if (!valeurExacteVisible_) return;
+  PanneauExact p = DecritPanneau(exact_.Reponse(calc_));
+  if (p == panneauExact_) return;
+  panneauExact_ = std::move(p);
+  r.valeurExacte = true;
 }
 
 void Session::Ecoute(bool oui) {
@@ -109,17 +160,20 @@ void Session::Copie(Texte texte, Rendu& r) {
   r.pressePapiers = std::move(texte);
 }
 
-void Session::Observe(Rendu& r) {
+void Session::Observe(Rendu& r, bool echo) {
   r.calcul = true;
+  exact_.Suit(calc_);
+  RafraichitExacte(r);
   r.historique = historique_.Observe(calc_);
   if (ecoute_) {
     parole::Releve apres = parole::Observe(calc_);
-    r.annonces = parole::Annonces(entendu_, apres, calc_);
+    r.annonces = parole::Annonces(entendu_, apres, calc_, echo);
     entendu_ = std::move(apres);
   }
   if (std::optional<Texte> indice = suiviIndice_.Apres(calc_)) {
     indice_ = *indice;
-    if (!indice->empty() && ecoute_) r.annonces.push_back(*indice);
+    if (!indice->empty() && ecoute_ && parole::DitIndice(calc_, *indice))
+      r.annonces.push_back(*indice);
     r.indice = std::move(indice);
   }
   // Every copy of the calculator goes out, even one that repeats the text already there.

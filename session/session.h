@@ -11,11 +11,13 @@
 #include <vector>
 
 #include "core/calculatrice.h"
+#include "eval/suivi_exact.h"
 #include "session/touches_tenues.h"
 #include "ui/confort.h"
 #include "ui/evenement.h"
 #include "ui/historique.h"
 #include "ui/indices.h"
+#include "ui/panneau_exact.h"
 #include "ui/parole.h"
 
 namespace tabrelle {
@@ -70,8 +72,15 @@ struct ChoixPremierPlan {
   bool operator==(const ChoixPremierPlan&) const = default;
 };
 
-using ActionSession = std::variant<Evenement, AppuiTouche, LacherTouche, Raccourci, CollageTexte,
-                                   CopieEntree, FermeHistorique, ChoixZoom, ChoixPremierPlan>;
+// The exact value's panel shown or not, as the user's settings give it.
+struct ChoixValeurExacte {
+  bool oui = false;
+  bool operator==(const ChoixValeurExacte&) const = default;
+};
+
+using ActionSession =
+    std::variant<Evenement, AppuiTouche, LacherTouche, Raccourci, CollageTexte, CopieEntree,
+                 FermeHistorique, ChoixZoom, ChoixPremierPlan, ChoixValeurExacte>;
 
 // What a front end does after an action; each field left empty means "as it was".
 struct Rendu {
@@ -92,6 +101,10 @@ struct Rendu {
   // The zoom set, even to the step already in force (for the front end to remember it).
   std::optional<double> zoom;
   std::optional<bool> premierPlan;
+  // The exact value's panel shown or hidden (for the front end to remember it), and its
+  // content changed while it is shown.
+  std::optional<bool> valeurExacteVisible;
+  bool valeurExacte = false;
 };
 
 class Session {
@@ -112,6 +125,11 @@ class Session {
   // The largest zoom step at which the window fits the screen.
   double ZoomMaximal() const;
   bool PremierPlan() const { return premierPlan_; }
+  bool ValeurExacteVisible() const { return valeurExacteVisible_; }
+  // The exact value's panel, kept up to date while it is shown.
+  const PanneauExact& PanneauValeurExacte() const { return panneauExact_; }
+  // The exact counterpart of what the result panel shows now, shown or not.
+  ReponseExacte Exacte();
   // Whether a screen reader listens; it does unless the front end says otherwise. While none
   // does, what it would hear is not worked out: once one listens, it hears what changes from
   // then on.
@@ -126,7 +144,8 @@ class Session {
   void Copie(Texte texte, Rendu& r);
   // After every event that reached the calculator: the history, what is said, the hint and the
   // calculator's own copy, in that order.
-  void Observe(Rendu& r);
+  // `echo`: the event was a key typed on the keyboard, which the screen reader echoes.
+  void Observe(Rendu& r, bool echo = false);
 
   Calculatrice calc_;
   tabrelle::Historique historique_;
@@ -140,6 +159,11 @@ class Session {
   double zoom_ = 1;
   bool premierPlan_ = false;
   bool ecoute_ = true;
+  // The exact companion follows every key; its panel's work is done only while it is shown.
+  SuiviExact exact_;
+  bool valeurExacteVisible_ = false;
+  PanneauExact panneauExact_;
+  void RafraichitExacte(Rendu& r);
 };
 
 }  // namespace tabrelle

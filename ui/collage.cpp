@@ -82,7 +82,8 @@ std::optional<int> ToucheDuCaractere(char16_t c, const Calculatrice& calc) {
   return effet->Index;
 }
 
-ResultatCollage Colle(Calculatrice& c, std::u16string_view texte) {
+ResultatCollage Colle(Calculatrice& c, std::u16string_view texte,
+                      const std::function<void(const Calculatrice&)>& apresTouche) {
   using Issue = ResultatCollage::Issue;
   if (texte.size() > LongueurMaxCollage) return {Issue::TropLong};
   // One line, and the line break that may end it.
@@ -98,6 +99,7 @@ ResultatCollage Colle(Calculatrice& c, std::u16string_view texte) {
     const auto index = ToucheDuCaractere(t, c);
     if (!index) return {Issue::Inconnu, r.tapes, PointDeCode(texte.substr(i))};
     c.Touche_Click(*index);
+    if (apresTouche) apresTouche(c);
     // A constant formed by a second ×, ÷ or + is what the keys would have done too.
     if (c.Refus != RaisonRefus::Aucune && c.Refus != RaisonRefus::ConstanteFormee)
       return {Issue::Refuse, r.tapes, t};

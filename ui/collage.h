@@ -1,6 +1,8 @@
 // Ctrl+V: the clipboard's text typed as keys, character by character.
 #pragma once
 
+#include <functional>
+
 #include <cstddef>
 #include <optional>
 #include <string_view>
@@ -30,7 +32,9 @@ struct ResultatCollage {
 };
 
 // Types `texte` into the calculator, up to the first refused or unknown character.
-ResultatCollage Colle(Calculatrice& c, std::u16string_view texte);
+// `apresTouche`, when given, is called after each key typed.
+ResultatCollage Colle(Calculatrice& c, std::u16string_view texte,
+                      const std::function<void(const Calculatrice&)>& apresTouche = {});
 
 // A character as a hint quotes it: « x » for one that shows as itself, its code and what it is
 // for a control, an invisible or direction mark or a lone accent, which would not show or would

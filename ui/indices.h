@@ -26,8 +26,9 @@ ErreurAffichee ErreurMontree(const Calculatrice& c);
 // The hint for each reason and each message; empty for Aucune.
 std::u16string_view IndiceRefus(RaisonRefus raison);
 std::u16string_view IndiceErreur(ErreurAffichee erreur);
-// A few words naming the reason, for a screen reader's "Touche refusée : ...".
-std::u16string_view NomRaison(RaisonRefus raison);
+// What a screen reader says of the refusal, short, the fix first: "Une parenthèse d'abord :
+// nombre négatif refusé"; empty for Aucune.
+std::u16string_view ParoleRefus(RaisonRefus raison);
 
 // The decimal writing shows "0" for a value that is not zero and is larger than a rounding
 // error: the scientific writing would show it.
@@ -35,6 +36,10 @@ inline constexpr double SeuilZeroApparent = 1e-15;
 inline constexpr std::u16string_view IndiceZeroApparent =
     u"Trop petit pour l'écriture décimale : E pour l'écriture scientifique";
 bool ZeroApparent(const Calculatrice& c);
+
+// Ctrl and "+" at the screen's largest zoom.
+inline constexpr std::u16string_view IndiceZoomMaximal =
+    u"Zoom le plus grand pour cet écran : Ctrl et « – » pour réduire";
 
 // The hint that stands now: the last key's refusal, else the message on the panel; a key
 // pressed under the lock repeats the message's hint. Empty when nothing needs explaining.
@@ -57,6 +62,9 @@ class SuiviIndice {
   // After an event: the hint to show, again even when its words repeat a new refusal's, or an
   // empty text to hide it; nullopt when what is shown stays.
   std::optional<Texte> Apres(const Calculatrice& c);
+  // The front end showed a text of its own in the hint's place: the next event says again what
+  // to show, even if its hint has not changed.
+  void Remplace() { montre_ = u"\uFFFF"; }
 
  private:
   Texte collage_;

@@ -1,12 +1,16 @@
 #include "ui/parole.h"
 
 #include <array>
+#include <utility>
 
 #include "core/calculatrice.h"
 #include "core/sequence_format.h"
 #include "core/touches.h"
 #include "platform/clavier_azerty.h"
+#include "platform/conversions.h"
+#include "ui/historique.h"
 #include "ui/indices.h"
+#include "ui/textes_touches.h"
 
 namespace tabrelle::parole {
 
@@ -49,12 +53,12 @@ constexpr std::array<MotJeton, 25> MotsJetons{{
     {jeton::Carre, u"au carré"},
     {jeton::Cube, u"au cube"},
     {jeton::Racine, u"racine carrée de"},
-    {jeton::Cosinus, u"cosinus"},
-    {jeton::Sinus, u"sinus"},
-    {jeton::Tangente, u"tangente"},
-    {jeton::Acos, u"arc cosinus"},
-    {jeton::Asin, u"arc sinus"},
-    {jeton::Atan, u"arc tangente"},
+    {jeton::Cosinus, u"cosinus de"},
+    {jeton::Sinus, u"sinus de"},
+    {jeton::Tangente, u"tangente de"},
+    {jeton::Acos, u"arc cosinus de"},
+    {jeton::Asin, u"arc sinus de"},
+    {jeton::Atan, u"arc tangente de"},
     {jeton::Exposant, u"fois 10 puissance"},
     {jeton::Signe, u"moins"},
     {jeton::Soustraction, u"moins"},
@@ -74,6 +78,14 @@ std::u16string_view MotsDe(char16_t t) {
   return {};
 }
 
+// A key by its accessible name, as said within a sentence: "moins", "parenthèse fermante".
+Texte MotsTouche(int index) {
+  if (index == touche::Egal) return u"Entrée";
+  Texte nom = DepuisUtf8(NomTouche(index));
+  if (!nom.empty() && nom.front() >= u'A' && nom.front() <= u'Z') nom.front() += u'a' - u'A';
+  return nom;
+}
+
 bool DansNombre(char16_t t) {
   return (t >= u'0' && t <= u'9') || t == jeton::Virgule;
 }
@@ -81,6 +93,16 @@ bool DansNombre(char16_t t) {
 // The caption of the visible label among the mantissa and the decimal text.
 const Etiquette& Principale(const Calculatrice& c) {
   return c.EcranMantisse().Visible ? c.EcranMantisse() : c.EcranDecimal();
+}
+
+// The keys of the help that read in English.
+constexpr std::array<std::pair<std::u16string_view, std::u16string_view>, 2> NomsFrancais{{
+    {u"Page Down", u"Page suivante"},
+    {u"Page Up", u"Page précédente"},
+}};
+
+bool Chiffre(char16_t t) {
+  return t >= u'0' && t <= u'9';
 }
 
 }  // namespace
@@ -114,12 +136,29 @@ Texte Message(std::u16string_view affiche) {
 }
 
 Texte Refus(RaisonRefus raison) {
-  Texte t(ToucheRefusee);
-  if (const std::u16string_view nom = NomRaison(raison); !nom.empty()) {
-    t += u" : ";
-    t += nom;
+  const std::u16string_view dit = ParoleRefus(raison);
+  return Texte(dit.empty() ? ToucheRefusee : dit);
+}
+
+Texte Ecrit(char16_t t) {
+  if (DansNombre(t)) return {};
+  return Texte(MotsDe(t));
+}
+
+Texte Efface(std::u16string_view retire) {
+  Texte mots;
+  for (std::size_t i = 0; i < retire.size();) {
+    std::size_t fin = i;
+    while (fin < retire.size() && DansNombre(retire[fin]))
+      ++fin;
+    if (fin > i) {
+      Ajoute(mots, retire.substr(i, fin - i) == u"," ? u"virgule" : retire.substr(i, fin - i));
+      i = fin;
+    } else {
+      Ajoute(mots, MotsDe(retire[i++]));
+    }
   }
-  return t;
+  return u"effacé : " + mots;
 }
 
 Texte Resultat(const Calculatrice& c) {
@@ -170,6 +209,10 @@ std::vector<Texte> LignesAide(const Calculatrice& c) {
     // The power of ten is drawn as ×10 and a mark above it.
     for (std::size_t p; (p = ligne.find(u"×10¨")) != Texte::npos;)
       ligne.replace(p, 4, u"Fois 10 puissance");
+    // The keys by the names a French keyboard gives them.
+    for (const auto& [anglais, francais] : NomsFrancais)
+      for (std::size_t p; (p = ligne.find(anglais)) != Texte::npos;)
+        ligne.replace(p, anglais.size(), francais);
     if (!ligne.empty()) lignes.push_back(std::move(ligne));
   }
   return lignes;
@@ -205,7 +248,8 @@ bool DemandeLectureCalcul(int KeyCode, int Shift) {
 }
 
 Releve Observe(const Calculatrice& c) {
-  return {.resultat = Resultat(c),
+  return {.sequence = c.Sequence,
+          .resultat = Resultat(c),
           .erreur = c.Erreur,
           .clics = c.ToucheClics,
           .derniereTouche = c.DerniereTouche,
@@ -215,22 +259,80 @@ Releve Observe(const Calculatrice& c) {
           .aide = c.AideOuverte()};
 }
 
-std::vector<Texte> Annonces(const Releve& avant, const Releve& apres, const Calculatrice& c) {
+std::vector<Texte> Annonces(const Releve& avant, const Releve& apres, const Calculatrice& c,
+                            bool echo) {
   if (apres.aide) {
     if (!avant.aide) return LignesAide(c);
     return {};
   }
   std::vector<Texte> a;
   const bool clic = apres.clics != avant.clics;
-  if (apres.refus != avant.refus) a.push_back(Refus(c.Refus));
+  const bool refus = apres.refus != avant.refus;
+  if (refus) a.push_back(Refus(c.Refus));
   if (apres.ecriture != avant.ecriture) a.push_back(apres.ecriture);
+
+  // What the key wrote or took away, in words. A digit typed on the keyboard is said by the
+  // screen reader's own echo, and the number it makes is on the panel: it is not said again.
+  bool saisie = false;
+  if (clic && !refus && apres.sequence != avant.sequence) {
+    const Texte& s = apres.sequence;
+    if (apres.derniereTouche == touche::Correction && avant.sequence.starts_with(s)) {
+      a.push_back(Efface(std::u16string_view(avant.sequence).substr(s.size())));
+    } else if (!s.empty() && s.back() != jeton::Egal) {
+      if (Texte mots = Ecrit(s.back()); !mots.empty()) a.push_back(std::move(mots));
+      // After a function, "(" or a sign the panel waits for the operand: its 0 is no value.
+      const bool attend = DansClasse(s.back(), u"ÖcstCST(-");
+      saisie =
+          attend || (echo && !c.ResultatAffiche() && (DansNombre(s.back()) || Chiffre(s.back())));
+    }
+  }
+
   // ENT is answered even when the value stays, and a key the error lock stops repeats the
   // error.
-  if (apres.resultat != avant.resultat || avant.aide ||
-      (clic && (apres.derniereTouche == touche::Egal || (avant.erreur && apres.erreur))))
+  const bool egal = clic && apres.derniereTouche == touche::Egal;
+  if ((apres.resultat != avant.resultat && !saisie) || avant.aide ||
+      (clic && (egal || (avant.erreur && apres.erreur))))
     a.push_back(apres.resultat);
+  // A key refused on the way to this result is recalled with it.
+  if (egal && !refus && c.TraceRefus.raison != RaisonRefus::Aucune && !c.Sequence.empty() &&
+      c.Sequence.back() == jeton::Egal) {
+    a.push_back(u"Attention, touche " + MotsTouche(c.TraceRefus.touche) +
+                u" refusée dans ce calcul");
+  }
   if (apres.memoire != avant.memoire) a.emplace_back(apres.memoire ? MemoirePleine : MemoireVide);
   return a;
+}
+
+bool DitIndice(const Calculatrice& c, std::u16string_view indice) {
+  if (c.Refus != RaisonRefus::Aucune && c.Refus != RaisonRefus::ClavierVerrouille &&
+      indice == IndiceRefus(c.Refus))
+    return false;
+  return indice != RappelRefus(c);
+}
+
+Texte Zoom(double zoom, bool maximal) {
+  Texte t = u"zoom " + Nombre(LocaleTextFromNumber(zoom, u','));
+  if (maximal) t += u", le plus grand pour cet écran";
+  return t;
+}
+
+Texte Historique(bool visible) {
+  return visible ? u"historique affiché" : u"historique fermé";
+}
+
+Texte PremierPlan(bool oui) {
+  return oui ? u"toujours au premier plan" : u"premier plan quitté";
+}
+
+Texte CopieTableur(std::u16string_view texte) {
+  return u"copié pour le tableur : " + Texte(texte);
+}
+
+Texte Colle(std::u16string_view sequenceAvant, const Calculatrice& c) {
+  const Texte& s = c.Sequence;
+  const bool suite =
+      !sequenceAvant.empty() && s.starts_with(sequenceAvant) && sequenceAvant.back() != jeton::Egal;
+  return u"collé : " + CalculLisible(suite ? s.substr(sequenceAvant.size()) : s);
 }
 
 }  // namespace tabrelle::parole

@@ -25,9 +25,15 @@ Texte Nombre(std::u16string_view affiche);
 // An error text ("Division ??") in words ("Division impossible"); any other text unchanged.
 Texte Message(std::u16string_view affiche);
 
-// "Touche refusée", followed by the reason when there is one:
-// "Touche refusée : nombre négatif après × ou ÷".
+// A refusal, short and the fix first: "Une parenthèse d'abord : nombre négatif refusé";
+// "Touche refusée" when there is no reason.
 Texte Refus(RaisonRefus raison);
+
+// What a key that went in wrote, in words ("fois", "cosinus de"); empty for the digits and the
+// comma, which the screen reader's own key echo says.
+Texte Ecrit(char16_t jeton);
+// What ← took away: "effacé : fois", "effacé : 7".
+Texte Efface(std::u16string_view retire);
 
 // What the result panel shows: "42", "environ 4,3333333", "3 fois 10 puissance 8".
 Texte Resultat(const Calculatrice& c);
@@ -36,7 +42,8 @@ Texte Resultat(const Calculatrice& c);
 // The name the accessible tree gives the panel, in every front end.
 Texte ResultatEcrit(const Calculatrice& c);
 
-// The help panel's lines, without the rules of dashes and the blanks that align them.
+// The help panel's lines, without the rules of dashes and the blanks that align them, the keys
+// by their French names ("Page suivante", not "Page Down").
 std::vector<Texte> LignesAide(const Calculatrice& c);
 
 // The whole calculation: "2 plus 3 fois parenthèse 4 moins 1 fermez la parenthèse égale 11".
@@ -49,6 +56,7 @@ bool DemandeLectureCalcul(int KeyCode, int Shift);
 // What is spoken is decided by comparing what the window showed before an event with what it
 // shows after it.
 struct Releve {
+  Texte sequence;
   Texte resultat;
   bool erreur = false;
   unsigned clics = 0;
@@ -61,7 +69,22 @@ struct Releve {
 Releve Observe(const Calculatrice& c);
 
 // The texts to say, in order, after the event that took `avant` to `apres`; `c` is the
-// calculator as `apres` observed it.
-std::vector<Texte> Annonces(const Releve& avant, const Releve& apres, const Calculatrice& c);
+// calculator as `apres` observed it. `echo`: the event was a key typed on the keyboard, which
+// the screen reader echoes itself.
+std::vector<Texte> Annonces(const Releve& avant, const Releve& apres, const Calculatrice& c,
+                            bool echo);
+
+// Whether the hint `indice`, just shown, is also said: not the hint of the refusal that
+// Annonces has just said in short, nor the one that comes back with a result, which Annonces
+// recalls itself.
+bool DitIndice(const Calculatrice& c, std::u16string_view indice);
+
+// The confirmations of the classroom shortcuts.
+Texte Zoom(double zoom, bool maximal);  // "zoom 2", "zoom 4, le plus grand pour cet écran"
+Texte Historique(bool visible);         // "historique affiché", "historique fermé"
+Texte PremierPlan(bool oui);            // "toujours au premier plan", "premier plan quitté"
+Texte CopieTableur(std::u16string_view texte);  // "copié pour le tableur : 0,333333333333333"
+// A paste typed whole: "collé : 2+3×4", the keys it typed as the history writes them.
+Texte Colle(std::u16string_view sequenceAvant, const Calculatrice& c);
 
 }  // namespace tabrelle::parole

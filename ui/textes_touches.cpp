@@ -1,6 +1,7 @@
 #include "ui/textes_touches.h"
 
 #include <array>
+#include <utility>
 
 #include "core/touches.h"
 #include "ui/keyboard.h"
@@ -67,8 +68,15 @@ std::string_view NomTouche(int index) {
 std::string DescriptionTouche(int index) {
   if (!IndexValide(index)) return {};
   std::string d(Textes[static_cast<std::size_t>(index)].role);
-  if (const std::string raccourcis = clavier::RaccourciDecrit(index); !raccourcis.empty())
+  if (std::string raccourcis = clavier::RaccourciDecrit(index); !raccourcis.empty()) {
+    // Said aloud: the keys by the names a French keyboard gives them.
+    for (const auto& [anglais, francais] :
+         {std::pair<std::string_view, std::string_view>{"Page Down", "Page suivante"},
+          {"Page Up", "Page précédente"}})
+      for (std::size_t p; (p = raccourcis.find(anglais)) != std::string::npos;)
+        raccourcis.replace(p, anglais.size(), francais);
     d += ". " + raccourcis;
+  }
   return d;
 }
 

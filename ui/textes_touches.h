@@ -11,7 +11,7 @@ namespace tabrelle {
 std::string_view NomTouche(int index);
 
 // What the key does, then its shortcuts as the keyboard table has them, e.g. "Racine carrée
-// de ce qui suit. Touche Page Down"; empty outside 0 to 35.
+// de ce qui suit. Touche Page suivante"; empty outside 0 to 35.
 std::string DescriptionTouche(int index);
 
 }  // namespace tabrelle

@@ -172,7 +172,7 @@ std::string ModeleJson(const Session& session, const Rendu& rendu) {
     j.Brut("null");
   j.Cle("ClipboardWrites").Valeur(static_cast<std::uint32_t>(c.Clipboard.Ecritures));
   j.Cle("ToucheRefusees").Valeur(static_cast<std::uint32_t>(c.ToucheRefusees));
-  j.Cle("Raison").Valeur(NomRaison(c.Refus));
+  j.Cle("Raison").Valeur(ParoleRefus(c.Refus));
   j.Cle("Indice").Valeur(session.Indice());
   j.Cle("Annonces").Tableau();
   for (const Texte& t : rendu.annonces)

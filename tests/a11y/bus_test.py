@@ -25,17 +25,17 @@ NOMS_TOUCHES = {
 DESCRIPTIONS = {
     "Sept": "Écrit le chiffre 7",
     "Entrée, résultat": "Termine le calcul et affiche le résultat. Touche Entrée ou =",
-    "Racine carrée": "Racine carrée de ce qui suit. Touche Page Down",
+    "Racine carrée": "Racine carrée de ce qui suit. Touche Page suivante",
 }
 
-# The classroom hints, spoken after the message or the refusal they explain.
+# The classroom hint spoken after the message it explains; a refusal's hint is only shown.
 INDICE_DIVISION = "Division par zéro : ← pour corriger, AC pour tout effacer"
-INDICE_NEGATIF = "Nombre négatif : ouvrez une parenthèse, 5×(–3)"
 
-# Each key pressed, and what the announcement that follows it says (None: nothing).
+# Each key pressed, and what the announcement that follows it says (None: nothing). Clicked,
+# the digits are said: no key echo says them.
 ETAPES = [
     ("Sept", "7"),
-    ("Multiplier", None),
+    ("Multiplier", "fois"),
     ("Six", "6"),
     ("Entrée, résultat", "42"),
     ("Tout effacer", "0"),
@@ -43,26 +43,28 @@ ETAPES = [
     ("Entrée, résultat", "5"),
     ("Tout effacer", "0"),
     ("Un", "1"),
-    ("Diviser", None),
+    ("Diviser", "divisé par"),
     ("Zéro", "0"),
     ("Entrée, résultat", "Division impossible. " + INDICE_DIVISION),
     ("Huit", "Division impossible. " + INDICE_DIVISION),
     ("Tout effacer", "0"),
     ("Deux", "2"),
-    ("Multiplier", None),
-    ("Moins", "Touche refusée : nombre négatif après × ou ÷. " + INDICE_NEGATIF),
-    ("Moins", "Touche refusée : nombre négatif après × ou ÷. " + INDICE_NEGATIF),
+    ("Multiplier", "fois"),
+    ("Moins", "Une parenthèse d'abord : nombre négatif refusé"),
+    ("Moins", "Une parenthèse d'abord : nombre négatif refusé"),
+    ("Trois", "3"),
+    ("Entrée, résultat", "6. Attention, touche moins refusée dans ce calcul"),
 ]
 
 
 class Commence:
-    """An announcement that starts with `debut` and goes on: the hint after the words."""
+    """An announcement that starts with `debut`; more may follow."""
 
     def __init__(self, debut):
         self.debut = debut
 
     def __call__(self, entendu):
-        return (entendu or "").startswith(self.debut) and len(entendu) > len(self.debut)
+        return (entendu or "").startswith(self.debut)
 
     def __repr__(self):
         return repr(self.debut + "…")
@@ -80,26 +82,27 @@ TOUCHES = {
 }
 
 # Every reason a key can be refused but the length limit (it takes 32 767 keys: the logic's
-# tests have it), each with the last key's reason as it is said; the hint follows it.
+# tests have it), each with what is said of the last key: short, the fix first, the hint only
+# shown.
 REFUS = [
-    ("=", "rien avant cette touche"), ("←", "rien à corriger"),
-    ("2××(", "touche refusée en calcul constant"), ("2××←", "la constante ne se corrige pas"),
-    ("2××", "calcul constant formé"), ("5+3××", "calcul constant impossible"),
-    ("00", "deux zéros au début"), ("1,5,", "virgule déjà tapée"), (",", "virgule sans chiffre"),
-    ("(2)3", "nombre collé à une valeur"), ("(2)c", "fonction collée à une valeur"),
-    ("Öc", "une fonction attend déjà"), ("Ö+", "la fonction attend son nombre"),
-    ("2+²", "puissance sans nombre"), ("2+×", "deux opérations de suite"),
-    ("(×", "opération après la parenthèse"), ("(" * 16, "15 parenthèses ouvertes"),
-    ("2(", "parenthèse collée à une valeur"), (")", "aucune parenthèse ouverte"),
-    ("(2+)", "parenthèse incomplète"), ("(2=", "parenthèse encore ouverte"),
-    ("2+=", "calcul incomplet"), ("2+3×m", "mémoire refusée"),
-    ("2r", "valeur collée à une valeur"),
+    ("=", "Un nombre d'abord : touche refusée"), ("←", "Rien à corriger"),
+    ("2××(", "Un nombre puis Entrée, ou AC : touche refusée en calcul constant"), ("2××←", "AC pour en sortir : la constante ne se corrige pas"),
+    ("2××", "Tapez un nombre puis Entrée : calcul constant formé"), ("5+3××", "Un seul nombre avant l'opération doublée : calcul constant refusé"),
+    ("00", "Un seul zéro au début : refusé"), ("1,5,", "Une seule virgule par nombre : refusée"), (",", "Un chiffre d'abord : virgule refusée"),
+    ("(2)3", "Une opération d'abord : nombre refusé"), ("(2)c", "Une opération d'abord : fonction refusée"),
+    ("Öc", "Une parenthèse d'abord : une fonction attend déjà"), ("Ö+", "Le nombre de la fonction d'abord : touche refusée"),
+    ("2+²", "Un nombre d'abord : puissance refusée"), ("2+×", "Un nombre d'abord, ou ← pour changer : deuxième opération refusée"),
+    ("(×", "Un nombre d'abord : opération refusée après la parenthèse"), ("(" * 16, "Fermez-en une d'abord : 15 parenthèses ouvertes"),
+    ("2(", "Une opération d'abord : parenthèse refusée"), (")", "Aucune parenthèse ouverte : refusé"),
+    ("(2+)", "Un nombre d'abord : parenthèse fermante refusée"), ("(2=", "Fermez les parenthèses d'abord : Entrée refusée"),
+    ("2+=", "Un nombre d'abord : Entrée refusée"), ("2+3×m", "Entrée d'abord : mémoire refusée"),
+    ("2r", "Une opération d'abord : rappel refusé"),
 ]
 # The power of ten's key shows in scientific writing: E on the keyboard switches to it.
 REFUS_SCIENTIFIQUE = [
-    ("X", "puissance de dix sans nombre"), ("2Xc", "puissance de dix en cours"),
-    ("2X123", "exposant complet"), ("2X5X", "une seule puissance de dix"),
-    ("2X5,", "virgule dans l'exposant"),
+    ("X", "Un nombre non nul d'abord : puissance de dix refusée"), ("2Xc", "Les chiffres de l'exposant d'abord : touche refusée"),
+    ("2X123", "Une opération ou Entrée : l'exposant a ses deux chiffres"), ("2X5X", "Une seule puissance de dix par nombre : refusée"),
+    ("2X5,", "Exposant entier : virgule refusée"),
 ]
 CLAVIER = "clavier "  # a step typed on the keyboard, by its X key name, rather than clicked
 
@@ -121,12 +124,12 @@ def tape(touches, dernier):
 
 
 for touches, raison in REFUS:
-    ETAPES += tape(touches, Commence(f"Touche refusée : {raison}. "))
+    ETAPES += tape(touches, Commence(raison))
 for touches, message in ERREURS:
     ETAPES += tape(touches, Commence(message))
 ETAPES += [("Tout effacer", ...), (CLAVIER + "e", "Écriture scientifique")]
 for touches, raison in REFUS_SCIENTIFIQUE:
-    ETAPES += tape(touches, Commence(f"Touche refusée : {raison}. "))
+    ETAPES += tape(touches, Commence(raison))
 ETAPES += [("Tout effacer", ...), (CLAVIER + "e", "Écriture décimale")]
 
 DELAI = 1.0  # seconds from the key to its announcement

@@ -15,25 +15,34 @@ import time
 import seance
 from seance import Echec
 
-# Each key typed (an X key name), and what Orca must then say in a notification (None: no
-# check). Keys 0.4 s apart, a little slower than a pupil who knows the keyboard.
+# Each key typed (an X key name), and what Orca must then say (None: nothing of the calculator's
+# own; Orca echoes the key itself). Keys 0.4 s apart, a little slower than a pupil who knows the
+# keyboard.
 ETAPES = [
-    ("7", "7"), ("asterisk", None), ("6", "6"), ("equal", "42"), ("o", "0"),
-    ("1", "1"), ("slash", None), ("0", "0"), ("equal", "Division impossible"), ("o", "0"),
-    ("2", "2"), ("asterisk", None), ("minus", "Touche refusée : nombre négatif après × ou ÷"), ("o", "0"),
-    ("5", "5"), ("equal", "5"),
-    # The calculation on demand, the help as it opens, and the result as the help closes.
-    ("F2", "5 égale 5"), ("F1", "Utilisation du clavier"), ("Escape", "5"),
+    ("2", None), ("plus", "plus"), ("3", None), ("asterisk", "fois"),
+    ("parenleft", "parenthèse"), ("4", None), ("minus", "moins"), ("1", None),
+    ("parenright", "fermez la parenthèse"), ("equal", "11"),
+    # A refused sign, then the result that it leaves surprising, recalled with it.
+    ("2", None), ("asterisk", "fois"), ("minus", "Une parenthèse d'abord : nombre négatif refusé"),
+    ("3", None), ("equal", "6. Attention, touche moins refusée dans ce calcul"),
+    ("BackSpace", "effacé : égale"),
+    # The classroom shortcut, the help as it opens, and the result as the help closes.
+    ("ctrl+h", "historique affiché"), ("F1", "Utilisation du clavier"), ("Escape", "3"),
 ]
 PAS = 0.4
 DELAI = 1.5  # seconds left for Orca's last words
 # The utterance is followed by the voice's settings in braces, when there are any.
 LIGNE = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*)'\s*(?:\{.*\})?\s*$")
-NOTIFICATION = re.compile(r"^notification (.*?)\.?$")
+# The words Orca puts before an object it presents by its role.
+ROLES = ("notification", "alerte", "alert")
 
 
 def dit(entendu, attendu):
-    """Whether a notification says the expected words first; a classroom hint may follow."""
+    """Whether an utterance of the calculator's (Orca ends them with a full stop, its key echo
+    with a blank) says the expected words first; more sentences may follow."""
+    if not entendu.endswith("."):
+        return False
+    entendu = entendu[:-1]
     return entendu == attendu or entendu.startswith(attendu + ". ")
 
 
@@ -74,8 +83,7 @@ def dedans(travail, args):
                         travail, "orca")
     appli = None
     try:
-        # Orca is ready once it listens for what it presents: a notification that appears and
-        # a window that is activated.
+        # Orca is ready once it listens for what it presents (it registers its events at once).
         voulus = {"Object:StateChanged:Showing", "Window:Activate:"}
         if not bus.attend(lambda: voulus <= {t for _, t in bus.evenements_ecoutes()}, 30, 0.2):
             raise Echec("Orca did not listen to the accessibility bus within 30 s\n" +
@@ -103,24 +111,36 @@ def dedans(travail, args):
         for t, texte in dites:
             print(f"  {datetime.timedelta(seconds=round(t, 3))}  SPEECH OUTPUT: '{texte}'")
 
-        # Each expected notification, in order, at or after its key: Orca may lag on a busy
-        # machine, but it must say every one of them, the 5 twice.
-        notes = [(t, m.group(1)) for t, texte in dites if (m := NOTIFICATION.match(texte))]
+        # No utterance of the calculator's begins with a role word.
+        roles = [texte for _, texte in dites if texte.lower().startswith(ROLES)]
+        if roles:
+            raise Echec(f"Orca said a role word before a text: {roles}")
+        # Each expected utterance, in order, at or after its key: Orca may lag on a busy
+        # machine, but it must say every one of them.
         suivante = 0
         for i, (touche, attendu) in enumerate(ETAPES):
             if attendu is None:
                 continue
-            while suivante < len(notes) and not (
-                    apres(instants[i], notes[suivante][0]) < 60 and dit(notes[suivante][1], attendu)):
+            while suivante < len(dites) and not (
+                    apres(instants[i], dites[suivante][0]) < 60 and dit(dites[suivante][1], attendu)):
                 suivante += 1
-            if suivante == len(notes):
-                raise Echec(f"after key {i + 1} ({touche}) Orca did not say the notification "
-                            f"{attendu!r}")
-            print(f"key {i + 1:2} {touche:9} -> 'notification {notes[suivante][1]}.' after "
-                  f"{apres(instants[i], notes[suivante][0]):.2f} s", flush=True)
+            if suivante == len(dites):
+                raise Echec(f"after key {i + 1} ({touche}) Orca did not say {attendu!r}")
+            print(f"key {i + 1:2} {touche:10} -> {dites[suivante][1]!r} after "
+                  f"{apres(instants[i], dites[suivante][0]):.2f} s", flush=True)
             suivante += 1
+        # A digit typed is said once, by Orca's own echo, not again by the calculator.
+        for i, (touche, attendu) in enumerate(ETAPES):
+            if len(touche) != 1 or not touche.isdigit():
+                continue
+            fin = instants[i + 1] if i + 1 < len(instants) else instants[i] + PAS
+            fois = sum(1 for t, texte in dites
+                       if apres(instants[i], t) < apres(instants[i], fin) and texte == touche)
+            if fois > 1:
+                raise Echec(f"key {i + 1} ({touche}) was said {fois} times")
         attendus = sum(1 for _, a in ETAPES if a is not None)
-        print(f"Orca said all {attendus} expected notifications, in order", flush=True)
+        print(f"Orca said all {attendus} expected texts, in order, no role word before them, "
+              "each digit once", flush=True)
     finally:
         seance.termine(appli)
         seance.termine(orca, 10)

@@ -102,7 +102,8 @@ TEST(ToucheNommee, CodesAndWebNamesAgree) {
       {"Escape", ToucheNommee::Echap, 27},
       {"Control", ToucheNommee::Ctrl, 17},
       {"F2", ToucheNommee::F2, 113},
-      {"F3", std::nullopt, 0},
+      {"F3", ToucheNommee::F3, 114},
+      {"F4", std::nullopt, 0},
       {"enter", std::nullopt, 0},
       {"", std::nullopt, 0},
   };
@@ -121,7 +122,7 @@ TEST(ToucheNommee, CodesAndWebNamesAgree) {
     EXPECT_TRUE(codes.insert(d.KeyCode).second) << d.KeyCode;
     EXPECT_NE(d.KeyCode, CodeAutreTouche);
   }
-  EXPECT_EQ(codes.size(), static_cast<std::size_t>(ToucheNommee::F2) + 1);
+  EXPECT_EQ(codes.size(), static_cast<std::size_t>(ToucheNommee::F3) + 1);
 }
 
 }  // namespace

@@ -289,3 +289,66 @@ INSTANTIATE_TEST_SUITE_P(Codes, CharFromCodeTest,
 
 }  // namespace
 }  // namespace tabrelle
+
+namespace tabrelle {
+namespace {
+
+// ---- The UTF-8 decoder and the UTF-16 pairs ----------------------------------------------
+
+TEST(Utf8Test, DecodesWellFormedCharactersOnly) {
+  const struct {
+    const char* nom;
+    std::string octets;
+    std::size_t longueur;  // 0: not a character
+    char32_t point;
+  } cas[] = {
+      {"ascii", "A", 1, U'A'},
+      {"nul", std::string(1, '\0'), 1, 0},
+      {"two_bytes", "\xC3\x97", 2, U'×'},
+      {"three_bytes", "\xE2\x80\x93", 3, U'–'},
+      {"four_bytes", "\xF0\x9D\x9C\x8B", 4, 0x1D70B},
+      {"last_code_point", "\xF4\x8F\xBF\xBF", 4, 0x10FFFF},
+      {"lone_continuation", "\x80", 0, 0},
+      {"overlong_two", "\xC0\xAF", 0, 0},
+      {"overlong_three", "\xE0\x80\xAF", 0, 0},
+      {"overlong_four", "\xF0\x80\x80\xAF", 0, 0},
+      {"surrogate", "\xED\xA0\x80", 0, 0},
+      {"past_the_last", "\xF4\x90\x80\x80", 0, 0},
+      {"cut", "\xE2\x80", 0, 0},
+      {"continuation_missing",
+       "\xC3"
+       "A",
+       0, 0},
+      {"invalid_byte", "\xFF", 0, 0},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    char32_t point = 0;
+    EXPECT_EQ(DecodeUtf8(c.octets, 0, point), c.longueur);
+    if (c.longueur) {
+      EXPECT_EQ(point, c.point);
+    }
+    // The same at an offset, and the texts agree with it.
+    EXPECT_EQ(DecodeUtf8("x" + c.octets, 1, point), c.longueur);
+    Texte t;
+    EXPECT_EQ(DepuisUtf8(c.octets, t), c.longueur == c.octets.size());
+  }
+}
+
+TEST(Utf8Test, PairsForCodePointsPastTheBasicPlane) {
+  for (const char32_t point :
+       {U'A', U'×', char32_t{0xFFFD}, char32_t{0x10000}, char32_t{0x1D70B}, char32_t{0x10FFFF}}) {
+    SCOPED_TRACE(static_cast<unsigned>(point));
+    Texte t;
+    AjouteUtf16(t, point);
+    EXPECT_EQ(t.size(), point > 0xFFFF ? 2u : 1u);
+    EXPECT_EQ(PointDeCode(t), point);
+    EXPECT_EQ(DepuisUtf8(VersUtf8(t)), t);
+  }
+  // A lone surrogate stands for itself; its UTF-8 is the replacement character's.
+  EXPECT_EQ(PointDeCode(u"\xD835"), char32_t{0xD835});
+  EXPECT_EQ(VersUtf8(Texte(1, char16_t{0xDC00})), "\xEF\xBF\xBD");
+}
+
+}  // namespace
+}  // namespace tabrelle

@@ -129,8 +129,8 @@ constexpr Touche Touches[] = {
     {2, "Rappel de la mémoire", "Touche R"},
     {3, "Correction", "Retour arrière"},
     {4, "Tout effacer", "Touche O"},
-    {5, "Racine carrée", "Page Down"},
-    {6, "Carré", "Page Up"},
+    {5, "Racine carrée", "Page suivante"},
+    {6, "Carré", "Page précédente"},
     {7, "Cosinus", "Touche C"},
     {8, "Sinus", "Touche S"},
     {9, "Tangente", "Touche T"},
@@ -243,7 +243,7 @@ class FenetreVue : public Fenetre {
     EXPECT_TRUE(QTest::qWaitFor([&] { return annonceur->EnAttente().isEmpty(); }, 1000));
     std::vector<std::string> textes;
     for (const Evenement& e : evenements)
-      if (e.type == QAccessible::ObjectShow && e.objet == annonceur)
+      if (e.type == QAccessible::ObjectShow && e.objet == annonceur->Voix())
         textes.push_back(e.nom.toStdString());
     evenements.clear();
     return textes;
@@ -261,28 +261,28 @@ TEST_F(FenetreVue, SaysWhatEachKeyChangesAndTheFocusStays) {
   };
   const Cas cas[] = {
       {"Sept", {"7"}},
-      {"Multiplier", {}},
+      {"Multiplier", {"fois"}},
       {"Six", {"6"}},
       {"Entrée, résultat", {"42"}},
       {"Tout effacer", {"0"}},
       {"Cinq", {"5"}},
       {"Entrée, résultat", {"5"}},  // the same value, said again
-      {"Entrée, résultat", {"Touche refusée : calcul terminé. 0"}},
+      {"Entrée, résultat", {"Résultat dans Ans : tapez un nouveau calcul. 0"}},
       {"Deux", {"2"}},
-      {"Multiplier", {}},
-      {"Moins", {"Touche refusée : nombre négatif après × ou ÷"}},
+      {"Multiplier", {"fois"}},
+      {"Moins", {"Une parenthèse d'abord : nombre négatif refusé"}},
       // A second refusal in a row.
-      {"Moins", {"Touche refusée : nombre négatif après × ou ÷"}},
+      {"Moins", {"Une parenthèse d'abord : nombre négatif refusé"}},
       {"Tout effacer", {"0"}},
       {"Un", {"1"}},
-      {"Diviser", {}},
+      {"Diviser", {"divisé par"}},
       {"Zéro", {"0"}},
       {"Entrée, résultat", {"Division impossible"}},
       {"Huit", {"Division impossible"}},  // the keypad is locked
-      {"Correction", {"0"}},
+      {"Correction", {"effacé : égale. 0"}},
       {"Tout effacer", {}},
       {"Trois", {"3"}},
-      {"Mettre en mémoire", {"mémoire"}},
+      {"Mettre en mémoire", {"mettre en mémoire. mémoire"}},
   };
   Entendus();
   for (const Cas& c : cas) {
@@ -302,9 +302,10 @@ TEST_F(FenetreVue, KeyboardShortcutsThatSpeak) {
     std::vector<std::string> entendu;
   };
   const Cas cas[] = {
-      {Qt::Key_2, Qt::NoModifier, {"2"}},
-      {Qt::Key_Plus, Qt::NoModifier, {}},
-      {Qt::Key_3, Qt::NoModifier, {"3"}},
+      // Typed digits are the screen reader's own echo.
+      {Qt::Key_2, Qt::NoModifier, {}},
+      {Qt::Key_Plus, Qt::NoModifier, {"plus"}},
+      {Qt::Key_3, Qt::NoModifier, {}},
       {Qt::Key_F2, Qt::NoModifier, {"2 plus 3, affiché 3"}},
       {Qt::Key_Return, Qt::NoModifier, {"5"}},
       {Qt::Key_F2, Qt::NoModifier, {"2 plus 3 égale 5"}},
@@ -328,14 +329,13 @@ TEST_F(FenetreVue, KeyboardShortcutsThatSpeak) {
   }
 }
 
-TEST_F(FenetreVue, TheHintIsSpokenAfterTheRefusal) {
+// The refusal is said short, the fix first; its hint is only shown.
+TEST_F(FenetreVue, TheRefusalIsSpokenShortAndItsHintShown) {
   Entendus();
   for (const char* touche : {"Deux", "Multiplier", "Moins"})
     Presse(QString::fromUtf8(touche));
-  EXPECT_EQ(Entendus(),
-            (std::vector<std::string>{"2",
-                                      "Touche refusée : nombre négatif après × ou ÷. "
-                                      "Nombre négatif : ouvrez une parenthèse, 5×(–3)"}));
+  EXPECT_EQ(Entendus(), (std::vector<std::string>{
+                            "2", "fois", "Une parenthèse d'abord : nombre négatif refusé"}));
 }
 
 // Without a screen reader nothing is worked out for one; one that starts listening finds the
@@ -394,7 +394,8 @@ class Annonces : public Ecoute {
   std::vector<QString> Entendus() const {
     std::vector<QString> textes;
     for (const Evenement& e : evenements)
-      if (e.type == QAccessible::ObjectShow && e.objet == annonceur) textes.push_back(e.nom);
+      if (e.type == QAccessible::ObjectShow && e.objet == annonceur->Voix())
+        textes.push_back(e.nom);
     return textes;
   }
 
@@ -407,19 +408,27 @@ class Annonces : public Ecoute {
   fenetreqt::Annonceur* annonceur = nullptr;
 };
 
-TEST_F(Annonces, IsANotificationThatTakesNoRoomAndNoFocus) {
-  QAccessibleInterface* i = QAccessible::queryAccessibleInterface(annonceur);
+// A notification in a status bar: the screen reader says its text without its role word.
+TEST_F(Annonces, IsANotificationInAStatusBarThatTakesNoRoomAndNoFocus) {
+  QAccessibleInterface* barre = QAccessible::queryAccessibleInterface(annonceur);
+  QAccessibleInterface* i = QAccessible::queryAccessibleInterface(annonceur->Voix());
+  ASSERT_NE(barre, nullptr);
   ASSERT_NE(i, nullptr);
+  EXPECT_EQ(barre->role(), QAccessible::StatusBar);
   EXPECT_EQ(i->role(), QAccessible::Notification);
-  EXPECT_TRUE(annonceur->size().isEmpty());
-  EXPECT_EQ(annonceur->focusPolicy(), Qt::NoFocus);
+  ASSERT_NE(i->parent(), nullptr);
+  EXPECT_EQ(i->parent()->object(), annonceur);
+  for (QWidget* w : {static_cast<QWidget*>(annonceur), annonceur->Voix()}) {
+    EXPECT_TRUE(w->size().isEmpty());
+    EXPECT_EQ(w->focusPolicy(), Qt::NoFocus);
+  }
   // Nothing is heard while nothing was announced.
-  EXPECT_FALSE(annonceur->isVisible());
+  EXPECT_FALSE(annonceur->Voix()->isVisible());
   annonceur->Annonce(QStringLiteral("42"));
   Attend();
   EXPECT_EQ(i->text(QAccessible::Name), QStringLiteral("42"));
   EXPECT_EQ(fenetre.focusWidget(), focus);
-  EXPECT_TRUE(annonceur->size().isEmpty());
+  EXPECT_TRUE(annonceur->Voix()->size().isEmpty());
 }
 
 TEST_F(Annonces, EveryAnnouncementIsHeardInOrder) {
@@ -446,7 +455,7 @@ TEST_F(Annonces, EveryAnnouncementIsHeardInOrder) {
   // Each appearance follows a disappearance.
   int caches = 0;
   for (const Evenement& e : evenements)
-    if (e.type == QAccessible::ObjectHide && e.objet == annonceur) ++caches;
+    if (e.type == QAccessible::ObjectHide && e.objet == annonceur->Voix()) ++caches;
   EXPECT_EQ(caches, static_cast<int>(attendus.size()) - 1);
 }
 

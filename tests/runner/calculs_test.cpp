@@ -83,10 +83,11 @@ const Calcul Calculs[] = {
      "key 26\npaste +3x\nsession\n",
      {"\"Indice\":\"Collage arrêté : « x » n'est pas une touche de la calculatrice\"",
       "\"Sequence\":\"2+3\""}},
-    {"ARefusalIsSaidThenItsHint",
+    // The refusal is said once, short and the fix first; its hint is shown, not said again.
+    {"ARefusalIsSaidShortItsHintShown",
      "key 26\nkey 28\nkey 23\nsession\n",
-     {"\"Annonces\":[\"Touche refusée : deux opérations de suite\",\"Deux opérations de suite : "
-      "tapez un nombre entre elles, ou ← pour changer\"]"}},
+     {"\"Indice\":\"Deux opérations de suite : tapez un nombre entre elles, ou ← pour changer\","
+      "\"Annonces\":[\"Un nombre d'abord, ou ← pour changer : deuxième opération refusée\"]"}},
     {"TheHistoryNewestFirst",
      "paste 2+3=\npaste 1/4=\nsession\n",
      {"\"Historique\":[{\"Calcul\":\"1÷4\",\"Resultat\":\"= 0,25\"},{\"Calcul\":\"2+3\","

@@ -33,6 +33,7 @@ Commande Ev(Evenement e) {
 }
 const Commande Dump{std::nullopt, Commande::Sortie::Dump};
 const Commande Session_{std::nullopt, Commande::Sortie::Session};
+const Commande Exacte_{std::nullopt, Commande::Sortie::Exacte};
 const Commande Rien{};
 Commande Colle(const char16_t* texte) {
   return {CollageTexte{texte}, Commande::Sortie::Rien};
@@ -83,7 +84,70 @@ INSTANTIATE_TEST_SUITE_P(
         Ligne{"paste x#y", true, Colle(u"x#y")}, Ligne{"pastel 1", false, Rien},
         Ligne{"press 67 2", true, Appui(67, 2)}, Ligne{"release 13 0", true, Lacher(13, 0)},
         Ligne{"press 13", false, Rien}, Ligne{"release 13 8", false, Rien},
-        Ligne{"session", true, Session_}, Ligne{"session 1", false, Rien}));
+        Ligne{"session", true, Session_}, Ligne{"session 1", false, Rien},
+        Ligne{"exact", true, Exacte_}, Ligne{"exact 0", false, Rien}));
+
+// `exact` prints the exact value as one line with its eight keys.
+struct ScriptExact {
+  const char* nom;
+  const char* script;
+  const char* ligne;
+};
+
+class ExacteScriptTest : public ::testing::TestWithParam<ScriptExact> {};
+
+TEST_P(ExacteScriptTest, PrintsTheExactValue) {
+  test::MesureFixe mesure{90};
+  SeanceScript seance(mesure);
+  std::istringstream entree(GetParam().script);
+  std::ostringstream sortie, erreurs;
+  ASSERT_EQ(ExecuteScript(seance, entree, sortie, erreurs), 0) << erreurs.str();
+  EXPECT_EQ(sortie.str(), std::string(GetParam().ligne) + "\n");
+}
+
+// Key 4 is AC, 0 Min, 2 RM.
+INSTANTIATE_TEST_SUITE_P(
+    Exemples, ExacteScriptTest,
+    ::testing::Values(
+        ScriptExact{
+            "fractions", "paste 3/4+5/6=\nexact",
+            R"j({"Exacte":true,"Numerateur":"19","Denominateur":"12","Decimale":"1,58(3)",)j"
+            R"j("Facteurs":"","Quotient":"","Reste":"","PGCD":""})j"},
+        ScriptExact{"decimaux", "paste 0,1+0,2=\nexact",
+                    R"j({"Exacte":true,"Numerateur":"3","Denominateur":"10","Decimale":"0,3",)j"
+                    R"j("Facteurs":"","Quotient":"","Reste":"","PGCD":""})j"},
+        ScriptExact{"produit", "paste 123456789*987654321=\nexact",
+                    R"j({"Exacte":true,"Numerateur":"121932631112635269","Denominateur":"1",)j"
+                    R"j("Decimale":"121932631112635269","Facteurs":"3^4*17^2*3607*3803*379721",)j"
+                    R"j("Quotient":"","Reste":"","PGCD":""})j"},
+        ScriptExact{"decomposition", "paste 360\nexact",
+                    R"j({"Exacte":true,"Numerateur":"360","Denominateur":"1","Decimale":"360",)j"
+                    R"j("Facteurs":"2^3*3^2*5","Quotient":"","Reste":"","PGCD":""})j"},
+        ScriptExact{"premier", "paste 97=\nexact",
+                    R"j({"Exacte":true,"Numerateur":"97","Denominateur":"1","Decimale":"97",)j"
+                    R"j("Facteurs":"97","Quotient":"","Reste":"","PGCD":""})j"},
+        ScriptExact{"negatif", "paste -27=\nexact",
+                    R"j({"Exacte":true,"Numerateur":"-27","Denominateur":"1","Decimale":"-27",)j"
+                    R"j("Facteurs":"-3^3","Quotient":"","Reste":"","PGCD":""})j"},
+        ScriptExact{"euclide", "paste 17/5=\nexact",
+                    R"j({"Exacte":true,"Numerateur":"17","Denominateur":"5","Decimale":"3,4",)j"
+                    R"j("Facteurs":"","Quotient":"3","Reste":"2","PGCD":"1"})j"},
+        ScriptExact{"pgcd", "paste 84/126\nexact\npaste =\nexact",
+                    R"j({"Exacte":true,"Numerateur":"126","Denominateur":"1","Decimale":"126",)j"
+                    R"j("Facteurs":"2*3^2*7","Quotient":"0","Reste":"84","PGCD":"42"})j"
+                    "\n"
+                    R"j({"Exacte":true,"Numerateur":"2","Denominateur":"3","Decimale":"0,(6)",)j"
+                    R"j("Facteurs":"","Quotient":"0","Reste":"84","PGCD":"42"})j"},
+        ScriptExact{"memoire", "paste 1/3=\nkey 0\nkey 4\nkey 2\npaste *3=\nexact",
+                    R"j({"Exacte":true,"Numerateur":"1","Denominateur":"1","Decimale":"1",)j"
+                    R"j("Facteurs":"","Quotient":"","Reste":"","PGCD":""})j"},
+        ScriptExact{"pi", "paste 2*p\nexact",
+                    R"j({"Exacte":false,"Numerateur":"","Denominateur":"","Decimale":"",)j"
+                    R"j("Facteurs":"","Quotient":"","Reste":"","PGCD":""})j"},
+        ScriptExact{"erreur", "paste 5/0=\nexact",
+                    R"j({"Exacte":false,"Numerateur":"","Denominateur":"","Decimale":"",)j"
+                    R"j("Facteurs":"","Quotient":"","Reste":"","PGCD":""})j"}),
+    [](const auto& info) { return std::string(info.param.nom); });
 
 TEST(ExecuteScriptTest, StopsAtTheFirstBadLineWithItsNumber) {
   test::MesureFixe mesure{90};

@@ -52,10 +52,10 @@ TEST_P(Ecoute, SaidOnlyWhileAScreenReaderListens) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cas, Ecoute,
-                         ::testing::Values(Cas{"Result", u"2+3=", "2\n3\n5\n"},
+                         ::testing::Values(Cas{"Result", u"2+3=", "2\nplus\n3\n5\n"},
                                            Cas{"RefusedKeyAndItsHint", u"2×–",
-                                               "2\nTouche refusée : nombre négatif après × ou ÷\n"
-                                               "Nombre négatif : ouvrez une parenthèse, 5×(–3)\n"}),
+                                               "2\nfois\nUne parenthèse d'abord : nombre "
+                                               "négatif refusé\n"}),
                          [](const auto& info) { return std::string(info.param.nom); });
 
 TEST(EcouteTardive, HearsOnlyWhatChangesOnceItListens) {
@@ -64,8 +64,8 @@ TEST(EcouteTardive, HearsOnlyWhatChangesOnceItListens) {
   s.Ecoute(false);
   EXPECT_EQ(Tape(s, u"12"), "");
   s.Ecoute(true);
-  // "+" leaves the 12 shown: nothing new to say, though it is new since the last words.
-  EXPECT_EQ(Tape(s, u"+"), "");
+  // "+" leaves the 12 shown: only the key's word, the 12 is no news since the last words.
+  EXPECT_EQ(Tape(s, u"+"), "plus\n");
   EXPECT_EQ(Tape(s, u"4="), "4\n16\n");
 }
 

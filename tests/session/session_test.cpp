@@ -46,7 +46,7 @@ constexpr int ToucheMaj = 16, ToucheCtrl = 17, Touche2 = 50, Touche5 = 53, Touch
 struct Vu {
   Vu(std::u16string_view sequence, std::u16string_view ecran) : sequence(sequence), ecran(ecran) {}
   Vu& Indice(std::u16string_view t) {
-    indice = t;
+    indice = Texte(t);
     return *this;
   }
   Vu& Dit(std::vector<Texte> t) {
@@ -79,13 +79,13 @@ struct Vu {
   }
 
   std::u16string_view sequence;
-  std::u16string_view ecran;         // the result panel on one line
-  std::u16string_view indice = u"";  // the hint that stands, "" for none
-  std::vector<Texte> annonces;       // what the last step made the screen reader say, in order
-  std::optional<Texte> copie;        // the text the last step put on the clipboard
-  bool cache = false;                // the last step hid the hint
-  bool collage = false;              // the last step asked the front end for its clipboard
-  bool historique = false;           // the history window is shown
+  std::u16string_view ecran;    // the result panel on one line
+  Texte indice;                 // the hint that stands, "" for none
+  std::vector<Texte> annonces;  // what the last step made the screen reader say, in order
+  std::optional<Texte> copie;   // the text the last step put on the clipboard
+  bool cache = false;           // the last step hid the hint
+  bool collage = false;         // the last step asked the front end for its clipboard
+  bool historique = false;      // the history window is shown
   double zoom = 1;
   bool premierPlan = false;
 };
@@ -111,11 +111,11 @@ using enum RaisonRefus;
 
 const Cas Cas_[] = {
     {"a result is said", {u"2+3×4="}, Vu(u"2+3×4=", u"14").Dit({u"14"})},
-    {"a refused key is said with its reason, then its hint",
+    {"a refused key is said short, its hint shown",
      {u"2+×"},
      Vu(u"2+", u"2")
          .Indice(IndiceRefus(OperateurApresOperateur))
-         .Dit({Refus(OperateurApresOperateur), Indice(OperateurApresOperateur)})},
+         .Dit({Refus(OperateurApresOperateur)})},
     {"the next accepted key hides the hint", {u"2+×3"}, Vu(u"2+3", u"3").Dit({u"3"}).Cache()},
     {"a key under the lock says the message and its hint again",
      {u"5/0=7"},
@@ -124,35 +124,42 @@ const Cas Cas_[] = {
          .Dit({u"Division impossible", Texte(IndiceErreur(ErreurAffichee::Division))})},
     {"a paste types its keys",
      {CollageTexte{u"2+3*(4-1)="}},
-     Vu(u"2+3×(4–1)=", u"11").Dit({u"11"})},
+     Vu(u"2+3×(4–1)=", u"11").Dit({u"11", u"collé : 2+3×(4–1)"})},
     {"a paste stops at an unknown character, with its hint",
      {u"2", CollageTexte{u"+3x"}},
      Vu(u"2+3", u"3")
          .Indice(u"Collage arrêté : « x » n'est pas une touche de la calculatrice")
          .Dit({u"3", u"Collage arrêté : « x » n'est pas une touche de la calculatrice"})},
+    // A digit typed is said by the screen reader's own echo, not again.
     {"a key acts when let go, as it was pressed",
      {Appui(Touche5, Maj), Lacher(ToucheMaj, 0), Lacher(Touche5, 0)},
-     Vu(u"5", u"5").Dit({u"5"})},
+     Vu(u"5", u"5")},
     {"a press alone does nothing", {Appui(Touche5, Maj)}, Vu(u"", u"0")},
     {"a held key's repeats do nothing",
      {Appui(Touche2, Maj), Appui(Touche2, Maj, true), Lacher(Touche2, Maj, true),
       Appui(Touche2, Maj, true), Lacher(Touche2, Maj)},
-     Vu(u"2", u"2").Dit({u"2"})},
-    {"a release without its press acts as it is", {Lacher(Touche5, 0)}, Vu(u"(", u"0")},
+     Vu(u"2", u"2")},
+    {"a release without its press acts as it is",
+     {Lacher(Touche5, 0)},
+     Vu(u"(", u"0").Dit({u"parenthèse"})},
     {"Ctrl+C copies the display when C is let go, Ctrl first",
      {u"2+3×4=", Appui(ToucheCtrl, Ctrl), Appui(ToucheC, Ctrl), Lacher(ToucheCtrl, 0),
       Lacher(ToucheC, 0)},
      Vu(u"2+3×4=", u"14").Copie(u"14")},
     {"Ctrl+Shift+C copies for a spreadsheet on the press",
      {u"1/3=", Appui(ToucheC, Ctrl | Maj)},
-     Vu(u"1/3=", u"≈ 0,333 333 3").Copie(u"0,333333333333333")},
+     Vu(u"1/3=", u"≈ 0,333 333 3")
+         .Copie(u"0,333333333333333")
+         .Dit({u"copié pour le tableur : 0,333333333333333"})},
     {"a shortcut's release is its own, whatever was let go first",
      {u"1/3=", Appui(ToucheC, Ctrl | Maj), Lacher(ToucheC, 0)},
      Vu(u"1/3=", u"≈ 0,333 333 3")},
-    {"Ctrl+H shows the history on the press", {Appui(ToucheH, Ctrl)}, Vu(u"", u"0").Historique()},
+    {"Ctrl+H shows the history on the press",
+     {Appui(ToucheH, Ctrl)},
+     Vu(u"", u"0").Historique().Dit({u"historique affiché"})},
     {"Ctrl+H again hides it",
      {Appui(ToucheH, Ctrl), Lacher(ToucheH, Ctrl), Appui(ToucheH, Ctrl)},
-     Vu(u"", u"0")},
+     Vu(u"", u"0").Dit({u"historique fermé"})},
     {"the desktop closes the history", {Appui(ToucheH, Ctrl), FermeHistorique{}}, Vu(u"", u"0")},
     {"a click on an entry of the history copies its line",
      {u"2+3=", u"1/4=", CopieEntree{1}},
@@ -165,6 +172,23 @@ const Cas Cas_[] = {
      {Appui(ToucheEgal, Ctrl | Maj), Lacher(ToucheEgal, Ctrl | Maj)},
      Vu(u"", u"0").Zoom(1.5)},
     {"a zoom never goes past what fits the screen", {ChoixZoom{4}}, Vu(u"", u"0").Zoom(3)},
+    {"Ctrl and + is confirmed",
+     {Appui(ToucheEgal, Ctrl | Maj)},
+     Vu(u"", u"0").Zoom(1.5).Dit({u"zoom 1,5"})},
+    {"Ctrl and + at the largest zoom says so, and the next key hides it",
+     {ChoixZoom{3}, Appui(ToucheEgal, Ctrl | Maj)},
+     Vu(u"", u"0")
+         .Zoom(3)
+         .Indice(IndiceZoomMaximal)
+         .Dit({u"zoom 3, le plus grand pour cet écran"})},
+    {"the largest zoom's hint goes at the next key",
+     {ChoixZoom{3}, Appui(ToucheEgal, Ctrl | Maj), Lacher(ToucheEgal, Ctrl | Maj), u"2"},
+     Vu(u"2", u"2").Zoom(3).Dit({u"2"}).Cache()},
+    {"a refusal's hint comes back with the result, and the refusal is recalled",
+     {u"2×–3="},
+     Vu(u"2×3=", u"6")
+         .Indice(u"« – » a été refusé dans ce calcul. " + Indice(NegatifApresProduit))
+         .Dit({u"6", u"Attention, touche moins refusée dans ce calcul"})},
     {"Ctrl+T keeps the window on top and is no tangent",
      {Appui(ToucheT, Ctrl), Lacher(ToucheT, Ctrl)},
      Vu(u"", u"0").PremierPlan()},

@@ -151,12 +151,12 @@ TEST(RaisonDuRefus, EveryReasonHasItsOwnHintAndName) {
     const auto raison = static_cast<RaisonRefus>(r);
     SCOPED_TRACE(r);
     EXPECT_TRUE(indices.insert(IndiceRefus(raison)).second) << "hint shared or empty";
-    EXPECT_TRUE(noms.insert(NomRaison(raison)).second) << "name shared or empty";
+    EXPECT_TRUE(noms.insert(ParoleRefus(raison)).second) << "spoken words shared or empty";
     EXPECT_FALSE(IndiceRefus(raison).empty());
-    EXPECT_FALSE(NomRaison(raison).empty());
+    EXPECT_FALSE(ParoleRefus(raison).empty());
   }
   EXPECT_TRUE(IndiceRefus(Aucune).empty());
-  EXPECT_FALSE(NomRaison(ClavierVerrouille).empty());
+  EXPECT_FALSE(ParoleRefus(ClavierVerrouille).empty());
 }
 
 struct CasErreur {

@@ -192,7 +192,7 @@ TEST_F(Parole, CalculationInWords) {
       {u"2+3", "2 plus 3, affiché 3"},
       {u"", "0"},
       {u"1/0=", "1 divisé par 0 égale Division impossible"},
-      {u"r9+2²-c0=", "racine carrée de 9 plus 2 au carré moins cosinus 0 égale 6"},
+      {u"r9+2²-c0=", "racine carrée de 9 plus 2 au carré moins cosinus de 0 égale 6"},
       {u"2,5x-3*p=", "2,5 fois 10 puissance moins 3 fois pi égale environ 0,007854"},
       {u"5M+R=", "5 mettre en mémoire plus rappel de la mémoire égale 10"},
       {u"2**3=", "constante 2 fois 3 égale 6"},
@@ -211,7 +211,8 @@ TEST_F(Parole, HelpLinesWithoutRulesOrAligningBlanks) {
   ASSERT_EQ(lignes.size(), 15u);
   EXPECT_EQ(lignes.front(), u"Utilisation du clavier");
   EXPECT_EQ(lignes[1], u"AC : Touche O");
-  EXPECT_EQ(lignes[6], u"Racine carrée : Page Down");
+  EXPECT_EQ(lignes[6], u"Racine carrée : Page suivante");
+  EXPECT_EQ(lignes[7], u"Carré : Touche Page précédente");
   EXPECT_EQ(lignes[9], u"Fois 10 puissance : Touche X");
   EXPECT_EQ(lignes[10], u"Pi : P Ans : A");
   EXPECT_EQ(lignes.back(), u"Q : quitter l'aide");
@@ -223,15 +224,15 @@ TEST_F(Parole, HelpLinesWithoutRulesOrAligningBlanks) {
   }
 }
 
-TEST(Refus, TheReasonFollowsWhenThereIsOne) {
+TEST(Refus, TheFixComesFirst) {
   const struct {
     RaisonRefus raison;
     const char* dit;
   } cas[] = {
       {RaisonRefus::Aucune, "Touche refusée"},
-      {RaisonRefus::NegatifApresProduit, "Touche refusée : nombre négatif après × ou ÷"},
-      {RaisonRefus::VirguleEnTrop, "Touche refusée : virgule déjà tapée"},
-      {RaisonRefus::ParenthesesMaximum, "Touche refusée : 15 parenthèses ouvertes"},
+      {RaisonRefus::NegatifApresProduit, "Une parenthèse d'abord : nombre négatif refusé"},
+      {RaisonRefus::VirguleEnTrop, "Une seule virgule par nombre : refusée"},
+      {RaisonRefus::ParenthesesMaximum, "Fermez-en une d'abord : 15 parenthèses ouvertes"},
   };
   for (const auto& k : cas) {
     SCOPED_TRACE(k.dit);
@@ -252,6 +253,7 @@ struct Etape {
   const char16_t* avant;
   char16_t evenement;  // a key as in Tape; '?' is F1 (the help), '!' any other key release
   std::vector<const char*> dit;
+  bool echo = false;  // typed on the keyboard, which the screen reader echoes
 };
 
 TEST_F(Parole, WhatIsSaidAfterEachEvent) {
@@ -259,20 +261,46 @@ TEST_F(Parole, WhatIsSaidAfterEachEvent) {
     const char* nom;
     std::vector<Etape> etapes;
   } cas[] = {
-      {"each new value", {{u"", u'4', {"4"}}, {u"", u'2', {"42"}}, {u"", u'+', {}}}},
+      // The digits are the screen reader's own echo; the number they make is on the panel.
+      {"digits typed not said again",
+       {{u"", u'4', {}, true},
+        {u"", u'2', {}, true},
+        {u"", u'+', {"plus"}, true},
+        {u"", u'3', {}, true}}},
+      {"digits clicked said", {{u"", u'4', {"4"}}, {u"", u'2', {"42"}}}},
+      {"operators and functions in words",
+       {{u"", u'2', {"2"}},
+        {u"", u'*', {"fois"}},
+        {u"", u'c', {"cosinus de"}},
+        {u"", u'6', {}, true},
+        {u"", u'0', {}, true},
+        {u"", u'+', {"plus", "1"}},
+        {u"", u'(', {"parenthèse"}},
+        {u"", u'r', {"racine carrée de"}}}},
+      {"an operator after an operator's result", {{u"2*3", u'+', {"plus", "6"}}}},
       {"ENT with the same value", {{u"", u'5', {"5"}}, {u"", u'=', {"5"}}}},
+      {"correction says what it took",
+       {{u"2*", u'<', {"effacé : fois"}},
+        {u"", u'<', {"effacé : 2", "0"}},
+        {u"3,", u'<', {"effacé : virgule", "3"}},
+        {u"O2+3=", u'<', {"effacé : égale", "3"}}}},
       {"refused twice",
-       {{u"2*", u')', {"Touche refusée : aucune parenthèse ouverte"}},
-        {u"", u')', {"Touche refusée : aucune parenthèse ouverte"}}}},
+       {{u"2*", u')', {"Aucune parenthèse ouverte : refusé"}},
+        {u"", u')', {"Aucune parenthèse ouverte : refusé"}}}},
       {"refused, for another reason",
-       {{u"2*", u'-', {"Touche refusée : nombre négatif après × ou ÷"}}}},
-      {"ENT after ENT", {{u"5=", u'=', {"Touche refusée : calcul terminé", "0"}}}},
+       {{u"2*", u'-', {"Une parenthèse d'abord : nombre négatif refusé"}}}},
+      {"the refusal recalled with the result",
+       {{u"2*-3", u'=', {"6", "Attention, touche moins refusée dans ce calcul"}},
+        {u"", u'5', {}, true},
+        {u"", u'=', {"5"}}}},
+      {"ENT after ENT", {{u"5=", u'=', {"Résultat dans Ans : tapez un nouveau calcul", "0"}}}},
       {"error, then locked keys",
        {{u"1/0", u'=', {"Division impossible"}},
         {u"", u'7', {"Division impossible"}},
-        {u"", u'+', {"Division impossible"}},
         {u"", u'O', {"0"}}}},
-      {"memory on and off", {{u"3", u'M', {"mémoire"}}, {u"O0", u'M', {"mémoire vide"}}}},
+      {"memory on and off",
+       {{u"3", u'M', {"mettre en mémoire", "mémoire"}},
+        {u"O0", u'M', {"mettre en mémoire", "mémoire vide"}}}},
       {"writing", {{u"", u'E', {"Écriture scientifique"}}, {u"", u'E', {"Écriture décimale"}}}},
       {"writing switched with its value",
        {{u"E2/3=", u'E', {"Écriture décimale", "environ 0,6666667"}}}},
@@ -293,11 +321,18 @@ TEST_F(Parole, WhatIsSaidAfterEachEvent) {
       else
         Tape(Texte(1, e.evenement));
       std::vector<std::string> dits;
-      for (const Texte& t : parole::Annonces(avant, parole::Observe(c), c))
+      for (const Texte& t : parole::Annonces(avant, parole::Observe(c), c, e.echo))
         dits.push_back(VersUtf8(t));
       // The help is said whole; its first line is enough here.
       if (e.evenement == u'?' && !dits.empty()) dits.resize(1);
-      EXPECT_EQ(dits, std::vector<std::string>(e.dit.begin(), e.dit.end()));
+      // Joined, so that a failure reads as what was heard.
+      const auto joint = [](const auto& textes) {
+        std::string j;
+        for (const auto& t : textes)
+          j += std::string(j.empty() ? "" : " | ") + t;
+        return j;
+      };
+      EXPECT_EQ(joint(dits), joint(e.dit));
     }
   }
 }

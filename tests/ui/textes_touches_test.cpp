@@ -22,7 +22,7 @@ TEST(TextesTouches, DescriptionsEndWithTheShortcutsOfTheTable) {
        "Ajoute la valeur affichée à la mémoire. Touche Alt+M"},
       {touche::Correction, "Correction",
        "Efface le dernier élément du calcul. Touche Retour arrière"},
-      {touche::Racine, "Racine carrée", "Racine carrée de ce qui suit. Touche Page Down"},
+      {touche::Racine, "Racine carrée", "Racine carrée de ce qui suit. Touche Page suivante"},
       {touche::Cube, "Cube", "Élève au cube ce qui précède. Touche U ou B"},
       {touche::Exposant, "Fois dix puissance", "Écrit l'exposant de dix du nombre. Touche X"},
       {touche::Egal, "Entrée, résultat",
@@ -64,8 +64,8 @@ TEST(TextesTouches, EveryNamedShortcutClicksItsKey) {
                  {"Alt+S", 83, BitAlt},
                  {"Alt+T", 84, BitAlt},
                  {"Retour arrière", 8, 0},
-                 {"Page Down", 34, 0},
-                 {"Page Up", 33, 0},
+                 {"Page suivante", 34, 0},
+                 {"Page précédente", 33, 0},
                  {"Entrée", 13, 0},
                  {"=", 187, 0}};
   const clavier::EtatClavier tout{true, true, true};

@@ -17,6 +17,7 @@ const types = {
   ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css",
   ".wasm": "application/wasm", ".svg": "image/svg+xml", ".woff2": "font/woff2",
   ".webmanifest": "application/manifest+json", ".png": "image/png",
+  ".txt": "text/plain; charset=utf-8", ".gz": "application/gzip",
 };
 
 // The tests' hooks into the page, beside the site's own files.

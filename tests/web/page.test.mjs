@@ -231,6 +231,33 @@ test("a reload with the network cut still works", { skip: passe }, async () => {
   await page.close();
 });
 
+test("the about page gives the licence and the source; the licence stays readable offline", { skip: passe }, async () => {
+  const propre = await serveur();
+  const page = await ouverte.navigateur.browser.newPage();
+  try {
+    await page.goto(propre.url);
+    await page.waitForFunction(() => document.documentElement.dataset.pret === "1");
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 30000 });
+    await Promise.all([page.waitForNavigation(), page.click("#a-propos")]);
+    const liens = await page.$$eval("a", (as) => as.map((a) => a.getAttribute("href")));
+    assert.ok(liens.includes("LICENSE.txt"), liens.join(" "));
+    const source = liens.find((l) => /^tabrelle-[0-9.]+-source\.tar\.gz$/.test(l));
+    assert.ok(source, liens.join(" "));
+    assert.match(await page.$eval("main", (m) => m.textContent), /GPL-3\.0-or-later/);
+    // The archive is served, gzip, though not kept offline.
+    const archive = new Uint8Array(await (await fetch(new URL(source, propre.url))).arrayBuffer());
+    assert.deepEqual([...archive.slice(0, 2)], [0x1f, 0x8b]);
+    await propre.fermer();
+    await page.reload({ waitUntil: "load" });
+    assert.match(await page.$eval("main", (m) => m.textContent), /GPL-3\.0-or-later/);
+    await page.goto(new URL("LICENSE.txt", propre.url).href, { waitUntil: "load" });
+    assert.match(await page.$eval("body", (b) => b.textContent), /GNU GENERAL PUBLIC LICENSE\s+Version 3/);
+  } finally {
+    await page.close();
+    await propre.fermer();
+  }
+});
+
 test("a refused key is announced with its reason", { skip: passe }, async () => {
   const page = await ouvre(ouverte.navigateur.browser, ouverte.serveur.url);
   await clique(page, [25, 28]);
@@ -240,7 +267,7 @@ test("a refused key is announced with its reason", { skip: passe }, async () => 
   assert.ok(n.modele.ToucheRefusees > 0);
   const dit = await page.$eval("#annonce", (r) => r.textContent);
   assert.notEqual(dit, avant);
-  assert.ok(dit.startsWith(`Touche refusée : ${n.modele.Raison}`), dit);
+  assert.ok(dit.startsWith(n.modele.Raison), dit);
   assert.notEqual(n.modele.Raison, "");
   // The hint is shown until a key is accepted, and lets the taps through to the keys.
   const vu = await page.$eval("#indice", (e) => ({ cache: e.hidden, texte: e.textContent, tap: getComputedStyle(e).pointerEvents }));
