@@ -158,7 +158,7 @@ test("the status element is a polite live region holding the result", { skip: pa
   for (const nom of ["Racine carrée", "Entrée, résultat", "Sept", "Virgule"]) assert.ok(boutons.includes(nom), nom);
   // With the desktop's descriptions, which end with the shortcut.
   const racine = nodes.find((n) => n.role?.value === "button" && n.name?.value === "Racine carrée");
-  assert.match(racine.description?.value || "", /Page Down$/);
+  assert.match(racine.description?.value || "", /Page suivante$/);
   assert.equal(await page.$eval('button[data-key="12"]', (b) => b.title), "Acs — cosinus inverse, en degrés (Alt+C)");
   await page.close();
 });
