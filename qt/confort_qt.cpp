@@ -16,6 +16,7 @@
 #include "qt/panneau_qt.h"
 #include "qt/touche_qt.h"
 #include "qt/unites.h"
+#include "qt/valeur_exacte_qt.h"
 #include "ui/infobulles.h"
 #include "ui/layout.h"
 
@@ -68,6 +69,8 @@ void FenetreTabrelle::ConstruitConfort() {
   QSettings reglages;
   Zoome(reglages.value(CleZoom, 1.0).toDouble(), false);
   if (reglages.value(ClePremierPlan, false).toBool()) GardeAuPremierPlan(true);
+  // Shown once the window is (paintEvent): only the session's choice here.
+  if (reglages.value(CleValeurExacte, false).toBool()) session_.Traite(ChoixValeurExacte{true});
 }
 
 void FenetreTabrelle::MontreIndice(const Texte& indice) {
@@ -170,6 +173,7 @@ void FenetreTabrelle::Redimensionne() {
     applique_.reset();
     Applique();
   }
+  if (valeurExacte_ != nullptr && valeurExacte_->isVisible()) MontreValeurExacte(true);
 }
 
 void FenetreTabrelle::GardeAuPremierPlan(bool oui) {
