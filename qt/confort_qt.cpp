@@ -5,10 +5,16 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMimeData>
+#include <QMoveEvent>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QSettings>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "qt/annonceur.h"
 #include "qt/fenetre.h"
@@ -25,6 +31,32 @@ namespace tabrelle::fenetreqt {
 namespace d = disposition;
 
 namespace {
+
+// The settings have a folder of their own: $XDG_CONFIG_HOME, else $HOME/.config. Without
+// either, Qt would write to /.config; nothing is written, and standard error says so once.
+bool ReglagesPossibles() {
+  static const bool possibles = [] {
+    const auto absolu = [](const char* nom) {
+      const char* v = std::getenv(nom);
+      return v != nullptr && v[0] == '/';
+    };
+    if (absolu("XDG_CONFIG_HOME") || absolu("HOME")) return true;
+    std::fputs(
+        "tabrelle: neither HOME nor XDG_CONFIG_HOME gives a configuration folder: the zoom and "
+        "always on top are not kept\n",
+        stderr);
+    return false;
+  }();
+  return possibles;
+}
+
+void Retient(const QString& cle, const QVariant& valeur) {
+  if (ReglagesPossibles()) QSettings().setValue(cle, valeur);
+}
+
+QVariant Relit(const QString& cle, const QVariant& defaut) {
+  return ReglagesPossibles() ? QSettings().value(cle, defaut) : defaut;
+}
 
 const QString CleZoom = QStringLiteral("fenetre/zoom");
 const QString ClePremierPlan = QStringLiteral("fenetre/premierPlan");
@@ -66,11 +98,14 @@ void FenetreTabrelle::ConstruitConfort() {
 
   setAccessibleDescription(TexteQt(DescriptionRaccourcisConfort()));
 
-  QSettings reglages;
-  Zoome(reglages.value(CleZoom, 1.0).toDouble(), false);
-  if (reglages.value(ClePremierPlan, false).toBool()) GardeAuPremierPlan(true);
+  Zoome(Relit(CleZoom, 1.0).toDouble(), false);
+  if (Relit(ClePremierPlan, false).toBool()) GardeAuPremierPlan(true);
   // Shown once the window is (paintEvent): only the session's choice here.
-  if (reglages.value(CleValeurExacte, false).toBool()) session_.Traite(ChoixValeurExacte{true});
+  if (Relit(CleValeurExacte, false).toBool()) session_.Traite(ChoixValeurExacte{true});
+}
+
+void FenetreTabrelle::RetientValeurExacte(bool oui) {
+  if (Relit(CleValeurExacte, false).toBool() != oui) Retient(CleValeurExacte, oui);
 }
 
 void FenetreTabrelle::MontreIndice(const Texte& indice) {
@@ -110,21 +145,51 @@ void FenetreTabrelle::MontreHistorique(bool oui) {
     historiqueAJour_ = true;
   }
   if (vue->isVisible()) return;
-  vue->move(ACote(vue->width(), 8, 0));
+  vue->Zoome(Zoom());
+  vue->move(ACote(vue->frameGeometry().size(), Pixels(120), 0));
   vue->show();
 }
 
-// On the left while the screen has room there, as the window starts near its right edge.
-QPoint FenetreTabrelle::ACote(int largeur, int ecart, int y) const {
-  const QPoint gauche = mapToGlobal(QPoint(-largeur - ecart, y));
-  return gauche.x() >= 0 ? gauche : mapToGlobal(QPoint(width() + ecart, y));
+QPoint FenetreTabrelle::ACote(QSize taille, int ecart, int y) const {
+  const QRect ecran = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+  const QRect cadre = frameGeometry();
+  // The window's inner top, where `y` counts from.
+  const int interieur = mapToGlobal(QPoint(0, 0)).y() - cadre.y();
+  const confort::Rectangle r =
+      confort::PlaceACote({ecran.x(), ecran.y(), ecran.width(), ecran.height()},
+                          {cadre.x(), cadre.y(), cadre.width(), cadre.height()}, taille.width(),
+                          taille.height(), ecart, interieur + y);
+  return {r.x, r.y};
 }
 
 void FenetreTabrelle::PlaceIndice() {
-  const int largeur = std::max(160, width());
+  // At the zoom's size: its font and its width grow with the window.
+  QFont police = QApplication::font();
+  police.setPointSizeF(police.pointSizeF() * Zoom());
+  indice_->setFont(police);
+  const int largeur =
+      std::max(static_cast<int>(std::lround(confort::LargeurIndice * Zoom())), width());
   indice_->setFixedWidth(largeur);
   indice_->adjustSize();
-  indice_->move(ACote(largeur, 4, panneaux_[1]->geometry().top()));
+  indice_->move(ACote(indice_->size(), Pixels(60), panneaux_[1]->geometry().top()));
+}
+
+void FenetreTabrelle::PlaceAides() {
+  if (indice_ != nullptr && indice_->isVisible()) PlaceIndice();
+  if (historiqueVue_ != nullptr && historiqueVue_->isVisible()) {
+    historiqueVue_->Zoome(Zoom());
+    historiqueVue_->move(ACote(historiqueVue_->frameGeometry().size(), Pixels(120), 0));
+  }  if (valeurExacte_ != nullptr && valeurExacte_->isVisible()) PlaceValeurExacte();
+}
+
+void FenetreTabrelle::moveEvent(QMoveEvent* e) {
+  QWidget::moveEvent(e);
+  PlaceAides();
+}
+
+void FenetreTabrelle::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  PlaceAides();
 }
 
 QPoint FenetreTabrelle::PlaceFenetre() const {
@@ -141,7 +206,7 @@ void FenetreTabrelle::Zoome(double z, bool retenir) {
 }
 
 void FenetreTabrelle::AppliqueZoom(double z, bool retenir) {
-  if (retenir) QSettings().setValue(CleZoom, z);
+  if (retenir) Retient(CleZoom, z);
   if (z == Zoom() && applique_) return;
   DefinitZoom(z);
   Redimensionne();
@@ -167,6 +232,10 @@ void FenetreTabrelle::Redimensionne() {
     touches_[i]->setFont(PoliceEcran(PoliceDe(d::Touches[i].Police), *touches_[i]));
     touches_[i]->update();
   }
+  // The tooltips at the zoom's size too.
+  QFont bulle = QApplication::font();
+  bulle.setPointSizeF(bulle.pointSizeF() * Zoom());
+  QToolTip::setFont(bulle);
   setFixedSize(PlacePixels(0, 0, Calcul().Form1.ScaleWidth, Calcul().Form1.ScaleHeight).size());
   // Everything the model places is placed again.
   if (applique_) {
@@ -181,7 +250,7 @@ void FenetreTabrelle::GardeAuPremierPlan(bool oui) {
 }
 
 void FenetreTabrelle::AppliquePremierPlan(bool oui) {
-  QSettings().setValue(ClePremierPlan, oui);
+  Retient(ClePremierPlan, oui);
   if (oui == AuPremierPlan()) return;
   const bool visible = isVisible();
   setWindowFlag(Qt::WindowStaysOnTopHint, oui);

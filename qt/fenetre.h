@@ -94,11 +94,17 @@ class FenetreTabrelle final : public QWidget, private QAccessible::ActivationObs
   void Colle();
   void MontreHistorique(bool oui);
   void MontreValeurExacte(bool oui);
+  void RetientValeurExacte(bool oui);
   void PlaceValeurExacte();
   void AppliqueZoom(double z, bool retenir);
   void AppliquePremierPlan(bool oui);
-  // Where a frame `largeur` wide goes beside the window, `ecart` away, `y` below its top.
-  QPoint ACote(int largeur, int ecart, int y) const;
+  // Where a frame of `taille` goes beside the window on the screen's free side, `ecart` away,
+  // `y` below its top.
+  QPoint ACote(QSize taille, int ecart, int y) const;
+  // The hint and the history follow the window when it moves or grows.
+  void PlaceAides();
+  void moveEvent(QMoveEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
   void Redimensionne();
   QPoint PlaceFenetre() const;
 

@@ -1,8 +1,7 @@
 // The exact value's window beside the calculator, as the session shows or hides it: like the
 // history, on the side where the screen has room, below the history when both are shown, and
-// remembered in the user's settings.
+// remembered in the user's settings (confort_qt.cpp).
 #include <QScreen>
-#include <QSettings>
 
 #include <algorithm>
 #include <cmath>
@@ -24,8 +23,7 @@ FenetreValeurExacte* FenetreTabrelle::ValeurExacte() {
 }
 
 void FenetreTabrelle::MontreValeurExacte(bool oui) {
-  if (QSettings().value(CleValeurExacte, false).toBool() != oui)
-    QSettings().setValue(CleValeurExacte, oui);
+  RetientValeurExacte(oui);
   if (!oui) {
     if (valeurExacte_ != nullptr) valeurExacte_->hide();
     return;
@@ -47,7 +45,7 @@ void FenetreTabrelle::MontreValeurExacte(bool oui) {
 void FenetreTabrelle::PlaceValeurExacte() {
   const bool historique = historiqueVue_ != nullptr && historiqueVue_->isVisible();
   const int y = historique ? historiqueVue_->frameGeometry().height() + 8 : 0;
-  valeurExacte_->move(ACote(valeurExacte_->width(), 8, y));
+  valeurExacte_->move(ACote(valeurExacte_->frameGeometry().size(), Pixels(120), y));
 }
 
 }  // namespace tabrelle::fenetreqt

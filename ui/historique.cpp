@@ -110,9 +110,15 @@ EntreeHistorique EntreeDe(const Calculatrice& c) {
 }
 
 bool Historique::Observe(const Calculatrice& c) {
-  if (c.Sequence == vue_) return false;
-  vue_ = c.Sequence;
-  if (vue_.empty() || vue_.back() != jeton::Egal) return false;
+  const Texte& s = c.Sequence;
+  // Only a finished calculation is kept, so only one is compared and copied: an unfinished
+  // sequence, at every key of a long calculation, costs nothing here.
+  if (s.empty() || s.back() != jeton::Egal) {
+    vue_.clear();
+    return false;
+  }
+  if (s == vue_) return false;
+  vue_ = s;
   entrees_.push_front(EntreeDe(c));
   if (entrees_.size() > Taille) entrees_.pop_back();
   return true;

@@ -34,7 +34,7 @@ class Historique {
 
  private:
   std::deque<EntreeHistorique> entrees_;
-  Texte vue_;  // the sequence as last observed
+  Texte vue_;  // the finished sequence last observed, empty since an unfinished one
 };
 
 }  // namespace tabrelle

@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -97,9 +98,12 @@ double MesureQt::Largeur(const Police& police, const Texte& texte) const {
 }
 
 std::string PolicesManquantes() {
+  // One list of the installed families for all the checks: QFontDatabase::hasFamily makes the
+  // whole list again at every call, and asks fontconfig for an alias besides.
+  const QStringList installees = QFontDatabase::families();
   std::vector<std::pair<std::string, std::vector<std::string>>> parPaquet;
   for (const Substitut& s : Substituts) {
-    if (QFontDatabase::hasFamily(QString::fromLatin1(s.famille))) continue;
+    if (installees.contains(QString::fromLatin1(s.famille), Qt::CaseInsensitive)) continue;
     auto p = std::find_if(parPaquet.begin(), parPaquet.end(),
                           [&](const auto& e) { return e.first == s.paquet; });
     if (p == parPaquet.end()) p = parPaquet.insert(parPaquet.end(), {s.paquet, {}});

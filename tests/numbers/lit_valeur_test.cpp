@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <limits>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -68,6 +70,32 @@ INSTANTIATE_TEST_SUITE_P(TextesDuProgramme, LitValeurTest,
                              {"1E+400", Infini},
                              {"0," + Mille0 + "1", 0},
                          }));
+
+// Short numbers as the keys type them and the panel writes them, signs, commas and points at
+// every place, against the standard library's reading of the same digits.
+TEST(LitValeurCourte, AsTheStandardReadingOfTheSameDigits) {
+  std::mt19937 aleas(20261231);
+  for (int n = 0; n < 20000; ++n) {
+    const int longueur = 1 + static_cast<int>(aleas() % 16);
+    std::string ascii = aleas() % 3 == 0 ? "-" : "";
+    const std::size_t debut = ascii.size();
+    for (int i = 0; i < longueur; ++i)
+      ascii += static_cast<char>('0' + aleas() % 10);
+    const int point = static_cast<int>(aleas() % (longueur + 2)) - 1;  // none at -1
+    if (point >= 0) ascii.insert(debut + static_cast<std::size_t>(point), ".");
+    double attendu = 0;
+    std::from_chars(ascii.data() + debut, ascii.data() + ascii.size(), attendu);
+    if (debut > 0) attendu = -attendu;
+    std::string affiche = ascii;
+    // The panel's writing: the en dash and the comma.
+    if (debut > 0) affiche.replace(0, 1, "–");
+    if (const auto p = affiche.find('.'); p != std::string::npos && aleas() % 2 == 0)
+      affiche[p] = ',';
+    SCOPED_TRACE(affiche);
+    EXPECT_EQ(test::Double17(LitValeur(DepuisUtf8(ascii))), test::Double17(attendu));
+    EXPECT_EQ(test::Double17(LitValeur(DepuisUtf8(affiche))), test::Double17(attendu));
+  }
+}
 
 }  // namespace
 }  // namespace tabrelle
