@@ -89,12 +89,12 @@ void FenetreTabrelle::ConstruitConfort() {
   for (int i = 0; i < NombreTouches; ++i)
     touches_[i]->setToolTip(TexteQt(InfobulleTouche(i)));
   const QString resultat = TexteQt(InfobulleResultat());
-  panneaux_[0]->setToolTip(resultat);
+  panneauResultat()->setToolTip(resultat);
   for (QLabel* l : lblEcran_)
     l->setToolTip(resultat);
-  label1_[2]->setToolTip(resultat);
-  panneaux_[1]->setToolTip(TexteQt(InfobulleCalcul()));
-  label1_[1]->setToolTip(TexteQt(InfobulleMemoire()));
+  signeApproximation()->setToolTip(resultat);
+  panneauSequence()->setToolTip(TexteQt(InfobulleCalcul()));
+  indicateurMemoire()->setToolTip(TexteQt(InfobulleMemoire()));
 
   setAccessibleDescription(TexteQt(DescriptionRaccourcisConfort()));
 
@@ -171,7 +171,7 @@ void FenetreTabrelle::PlaceIndice() {
       std::max(static_cast<int>(std::lround(confort::LargeurIndice * Zoom())), width());
   indice_->setFixedWidth(largeur);
   indice_->adjustSize();
-  indice_->move(ACote(indice_->size(), Pixels(60), panneaux_[1]->geometry().top()));
+  indice_->move(ACote(indice_->size(), Pixels(60), panneauSequence()->geometry().top()));
 }
 
 void FenetreTabrelle::PlaceAides() {
@@ -223,9 +223,11 @@ void FenetreTabrelle::Redimensionne() {
   pictFocus_->setGeometry(PlacePixels(d::PictFocus));
   for (std::size_t i = 0; i < lblEcran_.size(); ++i)
     lblEcran_[i]->setFont(PoliceEcran(PoliceDe(d::LblEcran[i].Police), *lblEcran_[i]));
-  label1_[0]->setFont(PoliceEcran(PoliceDe(d::LibelleMode.Police), *label1_[0]));
-  label1_[1]->setFont(PoliceEcran(PoliceDe(d::IndicateurMemoire.Police), *label1_[1]));
-  label1_[2]->setFont(PoliceEcran(PoliceDe(d::SigneApproximation.Police), *label1_[2]));
+  libelleMode()->setFont(PoliceEcran(PoliceDe(d::LibelleMode.Police), *libelleMode()));
+  indicateurMemoire()->setFont(
+      PoliceEcran(PoliceDe(d::IndicateurMemoire.Police), *indicateurMemoire()));
+  signeApproximation()->setFont(
+      PoliceEcran(PoliceDe(d::SigneApproximation.Police), *signeApproximation()));
   lblAutorise_->setFont(PoliceEcran(PoliceDe(d::IndicateurRefus.Police), *lblAutorise_));
   aide_->setFont(PoliceEcran(PoliceDe(d::PoliceAide), *aide_));
   for (int i = 0; i < NombreTouches; ++i) {

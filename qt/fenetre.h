@@ -120,6 +120,12 @@ class FenetreTabrelle final : public QWidget, private QAccessible::ActivationObs
   QLabel* lblAutorise_ = nullptr;
   QLabel* aide_ = nullptr;
   std::array<ToucheQt*, NombreTouches> touches_{};
+  // The widgets by role, in the order of the model's control arrays.
+  PanneauQt* panneauResultat() const { return panneaux_[0]; }
+  PanneauQt* panneauSequence() const { return panneaux_[1]; }
+  QLabel* libelleMode() const { return label1_[0]; }
+  QLabel* indicateurMemoire() const { return label1_[1]; }
+  QLabel* signeApproximation() const { return label1_[2]; }
   QWidget* pictFocus_ = nullptr;
   Annonceur* annonceur_ = nullptr;  // what the screen reader speaks
   bool doubleClic_ = false;
