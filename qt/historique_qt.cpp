@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -107,8 +109,11 @@ void FenetreHistorique::Montre(const tabrelle::Historique& h) {
 void FenetreHistorique::Zoome(double z) {
   if (z == zoom_) return;
   zoom_ = z;
-  resize(static_cast<int>(std::lround(confort::LargeurHistorique * z)),
-         static_cast<int>(std::lround(confort::HauteurHistorique * z)));
+  // Never larger than the screen.
+  const QScreen* ecran = parentWidget() ? parentWidget()->screen() : screen();
+  const QSize libre = ecran ? ecran->availableGeometry().size() : QSize(1024, 768);
+  resize(std::min(static_cast<int>(std::lround(confort::LargeurHistorique * z)), libre.width()),
+         std::min(static_cast<int>(std::lround(confort::HauteurHistorique * z)), libre.height()));
   QFont police = font();
   police.setPointSizeF(QApplication::font().pointSizeF() * z);
   setFont(police);
