@@ -22,6 +22,7 @@
 #include "qt/panneau_qt.h"
 #include "qt/touche_qt.h"
 #include "qt/unites.h"
+#include "qt/valeur_exacte_qt.h"
 #include "ui/infobulles.h"
 #include "ui/layout.h"
 
@@ -99,6 +100,12 @@ void FenetreTabrelle::ConstruitConfort() {
 
   Zoome(Relit(CleZoom, 1.0).toDouble(), false);
   if (Relit(ClePremierPlan, false).toBool()) GardeAuPremierPlan(true);
+  // Shown once the window is (paintEvent): only the session's choice here.
+  if (Relit(CleValeurExacte, false).toBool()) session_.Traite(ChoixValeurExacte{true});
+}
+
+void FenetreTabrelle::RetientValeurExacte(bool oui) {
+  if (Relit(CleValeurExacte, false).toBool() != oui) Retient(CleValeurExacte, oui);
 }
 
 void FenetreTabrelle::MontreIndice(const Texte& indice) {
@@ -183,6 +190,7 @@ void FenetreTabrelle::PlaceAides() {
     historiqueVue_->move(ACote(historiqueVue_->frameGeometry().size(), Pixels(120), 0));
   }
   if (indice_ != nullptr && indice_->isVisible()) PlaceIndice();
+  if (valeurExacte_ != nullptr && valeurExacte_->isVisible()) PlaceValeurExacte();
 }
 
 void FenetreTabrelle::moveEvent(QMoveEvent* e) {
@@ -247,6 +255,7 @@ void FenetreTabrelle::Redimensionne() {
     applique_.reset();
     Applique();
   }
+  if (valeurExacte_ != nullptr && valeurExacte_->isVisible()) MontreValeurExacte(true);
 }
 
 void FenetreTabrelle::GardeAuPremierPlan(bool oui) {

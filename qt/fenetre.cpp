@@ -96,6 +96,9 @@ void FenetreTabrelle::paintEvent(QPaintEvent*) {
   if (icone_) return;
   icone_ = true;
   QTimer::singleShot(0, this, [this] { setWindowIcon(IconeTabrelle()); });
+  // The exact value's window, remembered shown, comes beside the window once it is placed.
+  if (session_.ValeurExacteVisible())
+    QTimer::singleShot(0, this, [this] { MontreValeurExacte(true); });
 }
 
 void FenetreTabrelle::accessibilityActiveChanged(bool actif) {
@@ -249,6 +252,7 @@ void FenetreTabrelle::Dessine(const Rendu& r) {
     if (historiqueVue_ != nullptr && historiqueVue_->isVisible()) MontreHistorique(true);
   }
   if (r.historiqueVisible) MontreHistorique(*r.historiqueVisible);
+  if (r.valeurExacteVisible || r.valeurExacte) MontreValeurExacte(session_.ValeurExacteVisible());
   if (r.zoom) AppliqueZoom(*r.zoom, true);
   if (r.premierPlan) AppliquePremierPlan(*r.premierPlan);
   if (r.collage) Colle();

@@ -21,6 +21,7 @@ namespace tabrelle::fenetreqt {
 
 class Annonceur;
 class FenetreHistorique;
+class FenetreValeurExacte;
 class PanneauQt;
 class ToucheQt;
 
@@ -46,6 +47,8 @@ class FenetreTabrelle final : public QWidget, private QAccessible::ActivationObs
   // The history's window and the hint, made when first asked for.
   FenetreHistorique* Historique();
   QLabel* Indice();
+  // The exact value's window (valeur_exacte_fenetre.cpp), made when first asked for.
+  FenetreValeurExacte* ValeurExacte();
 
  protected:
   bool eventFilter(QObject* objet, QEvent* evenement) override;
@@ -90,6 +93,9 @@ class FenetreTabrelle final : public QWidget, private QAccessible::ActivationObs
   void PressePapiers(const Texte& texte);
   void Colle();
   void MontreHistorique(bool oui);
+  void MontreValeurExacte(bool oui);
+  void RetientValeurExacte(bool oui);
+  void PlaceValeurExacte();
   void AppliqueZoom(double z, bool retenir);
   void AppliquePremierPlan(bool oui);
   // Where a frame of `taille` goes beside the window on the screen's free side, `ecart` away,
@@ -127,7 +133,8 @@ class FenetreTabrelle final : public QWidget, private QAccessible::ActivationObs
   QLabel* indice_ = nullptr;  // the hint, a frame beside the window
   FenetreHistorique* historiqueVue_ = nullptr;
   bool historiqueAJour_ = false;  // its lines are the session's
-  bool icone_ = false;            // the icon is set, or about to be
+  FenetreValeurExacte* valeurExacte_ = nullptr;
+  bool icone_ = false;  // the icon is set, or about to be
 };
 
 }  // namespace tabrelle::fenetreqt
