@@ -13,7 +13,7 @@ export const ToucheMin = 44;
 const Indice = { seul: 60, avecHistorique: 40 };
 // The history's least room, below the hint: four lines; the exact value's: a fraction and its
 // decimal writing.
-const HistoriqueMin = 72, ExacteMin = 112;
+const HistoriqueMin = 72, ExacteMin = 72;
 // The button « Valeur exacte », beside the hint: a finger's size.
 const Bouton = { largeur: 132, hauteur: 44 };
 // The least width of the room beside the calculator, and the most it takes.

@@ -241,7 +241,7 @@ export function dimensionne(n) {
   const zoom = etat.zoom = p.zoom;
   boite(fenetre, p.fenetre);
   boite(indice, p.indice);
-  placeValeurExacte(p.bouton, p.exacte);
+  placeValeurExacte(p.bouton, p.exacte, zoom);
   // The link to the about page in a corner of that room, under the hint and the history.
   aPropos.style.right = window.innerWidth - (p.cote.left + p.cote.width) + "px";
   aPropos.style.bottom = window.innerHeight - (p.cote.top + p.cote.height) + "px";

@@ -11,6 +11,7 @@
 const panneau = /** @type {HTMLElement} */ (document.getElementById("valeur-exacte"));
 const bouton = /** @type {HTMLElement} */ (document.getElementById("bouton-valeur-exacte"));
 const Cle = "tabrelle.valeurExacte";
+const Bouton = 44;  // a finger's size
 
 /**
  * @param {HTMLElement} el
@@ -25,13 +26,22 @@ function boite(el, b) {
 }
 
 /**
- * Where the layout puts the button and the panel.
+ * Where the layout puts the button and the panel: the panel as high as its lines, within its
+ * room, its text growing with the calculator.
  * @param {Boite} b the button's place
  * @param {Boite | null} p the panel's, when it is shown
+ * @param {number} zoom the calculator's
  */
-export function placeValeurExacte(b, p) {
+export function placeValeurExacte(b, p, zoom) {
   boite(bouton, b);
+  if (!p) return;
   boite(panneau, p);
+  // A tall room is taken only as far as the lines need; a short one whole.
+  if (p.height > 3 * Bouton) {
+    panneau.style.height = "auto";
+    panneau.style.maxHeight = p.height + "px";
+  }
+  panneau.style.fontSize = Math.max(12, Math.round(7 * zoom)) + "px";
 }
 
 /** @param {Evenement} evenement what a click on the button sends to the logic */
@@ -118,5 +128,5 @@ export function montreValeurExacte(n) {
   // Drawn for the eyes; read as one text by a screen reader.
   const vu = bloc("dessin", dessin(v));
   vu.setAttribute("aria-hidden", "true");
-  panneau.replaceChildren(bloc("titre", "Valeur exacte"), vu, bloc("pour-lecteur", v.Ecrit));
+  panneau.replaceChildren(vu, bloc("pour-lecteur", v.Ecrit));
 }
