@@ -148,18 +148,28 @@ void FenetreTabrelle::MontreHistorique(bool oui) {
   vue->Zoome(Zoom());
   vue->move(ACote(vue->frameGeometry().size(), Pixels(120), 0));
   vue->show();
+  if (indice_ != nullptr && indice_->isVisible()) PlaceIndice();
 }
 
-QPoint FenetreTabrelle::ACote(QSize taille, int ecart, int y) const {
+QPoint FenetreTabrelle::ACote(QSize taille, int ecart, int y, bool evitantHistorique) const {
   const QRect ecran = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
   const QRect cadre = frameGeometry();
   // The window's inner top, where `y` counts from.
-  const int interieur = mapToGlobal(QPoint(0, 0)).y() - cadre.y();
-  const confort::Rectangle r =
-      confort::PlaceACote({ecran.x(), ecran.y(), ecran.width(), ecran.height()},
-                          {cadre.x(), cadre.y(), cadre.width(), cadre.height()}, taille.width(),
-                          taille.height(), ecart, interieur + y);
-  return {r.x, r.y};
+  const int interieur = mapToGlobal(QPoint(0, 0)).y() - cadre.y() + y;
+  const auto place = [&](QRect autour) {
+    const confort::Rectangle r =
+        confort::PlaceACote({ecran.x(), ecran.y(), ecran.width(), ecran.height()},
+                            {autour.x(), cadre.y(), autour.width(), cadre.height()}, taille.width(),
+                            taille.height(), ecart, interieur);
+    return QRect(r.x, r.y, r.largeur, r.hauteur);
+  };
+  // The hint goes beyond the history shown beside the window; where the screen has no room for
+  // both, over the history rather than over the calculator.
+  if (evitantHistorique && historiqueVue_ != nullptr && historiqueVue_->isVisible()) {
+    const QRect audela = place(cadre | historiqueVue_->frameGeometry());
+    if (!audela.intersects(cadre)) return audela.topLeft();
+  }
+  return place(cadre).topLeft();
 }
 
 void FenetreTabrelle::PlaceIndice() {
@@ -171,15 +181,16 @@ void FenetreTabrelle::PlaceIndice() {
       std::max(static_cast<int>(std::lround(confort::LargeurIndice * Zoom())), width());
   indice_->setFixedWidth(largeur);
   indice_->adjustSize();
-  indice_->move(ACote(indice_->size(), Pixels(60), panneauSequence()->geometry().top()));
+  indice_->move(ACote(indice_->size(), Pixels(60), panneauSequence()->geometry().top(), true));
 }
 
 void FenetreTabrelle::PlaceAides() {
-  if (indice_ != nullptr && indice_->isVisible()) PlaceIndice();
   if (historiqueVue_ != nullptr && historiqueVue_->isVisible()) {
     historiqueVue_->Zoome(Zoom());
     historiqueVue_->move(ACote(historiqueVue_->frameGeometry().size(), Pixels(120), 0));
-  }  if (valeurExacte_ != nullptr && valeurExacte_->isVisible()) PlaceValeurExacte();
+  }
+  if (indice_ != nullptr && indice_->isVisible()) PlaceIndice();
+  if (valeurExacte_ != nullptr && valeurExacte_->isVisible()) PlaceValeurExacte();
 }
 
 void FenetreTabrelle::moveEvent(QMoveEvent* e) {

@@ -99,8 +99,8 @@ class FenetreTabrelle final : public QWidget, private QAccessible::ActivationObs
   void AppliqueZoom(double z, bool retenir);
   void AppliquePremierPlan(bool oui);
   // Where a frame of `taille` goes beside the window on the screen's free side, `ecart` away,
-  // `y` below its top.
-  QPoint ACote(QSize taille, int ecart, int y) const;
+  // `y` below its top; beyond the history too when `evitantHistorique`.
+  QPoint ACote(QSize taille, int ecart, int y, bool evitantHistorique = false) const;
   // The hint and the history follow the window when it moves or grows.
   void PlaceAides();
   void moveEvent(QMoveEvent* e) override;
