@@ -174,9 +174,7 @@ QPoint FenetreTabrelle::ACote(QSize taille, int ecart, int y, bool evitantHistor
 
 void FenetreTabrelle::PlaceIndice() {
   // At the zoom's size: its font and its width grow with the window.
-  QFont police = QApplication::font();
-  police.setPointSizeF(police.pointSizeF() * Zoom());
-  indice_->setFont(police);
+  indice_->setFont(PoliceApplication(Zoom()));
   const int largeur =
       std::max(static_cast<int>(std::lround(confort::LargeurIndice * Zoom())), width());
   indice_->setFixedWidth(largeur);
@@ -246,9 +244,7 @@ void FenetreTabrelle::Redimensionne() {
     touches_[i]->update();
   }
   // The tooltips at the zoom's size too.
-  QFont bulle = QApplication::font();
-  bulle.setPointSizeF(bulle.pointSizeF() * Zoom());
-  QToolTip::setFont(bulle);
+  QToolTip::setFont(PoliceApplication(Zoom()));
   setFixedSize(PlacePixels(0, 0, Calcul().Form1.ScaleWidth, Calcul().Form1.ScaleHeight).size());
   // Everything the model places is placed again.
   if (applique_) {

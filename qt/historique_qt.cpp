@@ -114,9 +114,7 @@ void FenetreHistorique::Zoome(double z) {
   const QSize libre = ecran ? ecran->availableGeometry().size() : QSize(1024, 768);
   resize(std::min(static_cast<int>(std::lround(confort::LargeurHistorique * z)), libre.width()),
          std::min(static_cast<int>(std::lround(confort::HauteurHistorique * z)), libre.height()));
-  QFont police = font();
-  police.setPointSizeF(QApplication::font().pointSizeF() * z);
-  setFont(police);
+  setFont(PoliceApplication(z));
   // The rows are measured again in the fonts of the new zoom.
   doItemsLayout();
 }
