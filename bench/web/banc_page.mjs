@@ -127,12 +127,13 @@ try {
   await fermer();
 }
 
-// Firefox ESR through WebDriver BiDi, its timer at full precision; no main-thread counters.
+// Firefox ESR through WebDriver BiDi, its timer at full precision and its frames as soon as
+// they are ready (no 60 Hz), as Chromium's above; no main-thread counters.
 if (process.argv.includes("--firefox")) {
   const puppeteer = createRequire(path.join(racine, "tests/web/package.json"))("puppeteer-core");
   const ff = await puppeteer.launch({
     browser: "firefox", executablePath: process.env.FIREFOX || "/usr/bin/firefox-esr", headless: true,
-    extraPrefsFirefox: { "privacy.reduceTimerPrecision": false }, timeout: 60000,
+    extraPrefsFirefox: { "privacy.reduceTimerPrecision": false, "layout.frame_rate": 0 }, timeout: 60000,
   });
   try {
     const page = await ff.newPage();
