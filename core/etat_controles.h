@@ -78,12 +78,14 @@ struct EtatControles {
     resultatAffiche_ = resultat;
     EcranDecimal().Alignment = resultat ? 1 : 0;
   }
-  // A scroll key was pressed since the sequence was last drawn: its Tag is "1".
-  bool DefilementDemande() const {
-    return !(Cle(touche::DefileArriere).Tag == u"0" && Cle(touche::DefileAvant).Tag == u"0");
+  // A scroll key was pressed since the sequence was last drawn; its Tag shows it, "1".
+  bool DefilementDemande() const { return defilementDemande_; }
+  void NoteDefilement(touche::Index cle) {
+    defilementDemande_ = true;
+    Cle(cle).Tag = u"1";
   }
-  void NoteDefilement(touche::Index cle) { Cle(cle).Tag = u"1"; }
   void OublieDefilement() {
+    defilementDemande_ = false;
     Cle(touche::DefileArriere).Tag = u"0";
     Cle(touche::DefileAvant).Tag = u"0";
   }
@@ -118,6 +120,7 @@ struct EtatControles {
  private:
   bool scientifique_ = false;
   bool resultatAffiche_ = true;
+  bool defilementDemande_ = false;
 };
 
 }  // namespace tabrelle

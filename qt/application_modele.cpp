@@ -68,7 +68,7 @@ void FenetreTabrelle::Applique() {
   if (QAccessible::isActive()) {
     valeur = ValeurAffichee();
     if (!avant || avant->ValeurAffichee != valeur)
-      accessibilite::AnnonceResultat(panneaux_[0], *valeur);
+      accessibilite::AnnonceResultat(panneauResultat(), *valeur);
   }
   applique_ = Controles{c.Form1,
                         c.LblEcran,
@@ -96,7 +96,7 @@ void FenetreTabrelle::AppliqueEtiquettes(const Controles* avant) {
   // The mode label's tooltip follows the writing its caption names; set again only then, as
   // every setting sends the label an event.
   if (!avant || avant->ModeScientifique != c.ModeScientifique())
-    label1_[0]->setToolTip(TexteQt(InfobulleMode(c.ModeScientifique())));
+    libelleMode()->setToolTip(TexteQt(InfobulleMode(c.ModeScientifique())));
 }
 
 void FenetreTabrelle::AppliqueTouches(const Controles* avant) {

@@ -5,10 +5,16 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMimeData>
+#include <QMoveEvent>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QSettings>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "qt/annonceur.h"
 #include "qt/fenetre.h"
@@ -16,6 +22,7 @@
 #include "qt/panneau_qt.h"
 #include "qt/touche_qt.h"
 #include "qt/unites.h"
+#include "qt/valeur_exacte_qt.h"
 #include "ui/infobulles.h"
 #include "ui/layout.h"
 
@@ -24,6 +31,32 @@ namespace tabrelle::fenetreqt {
 namespace d = disposition;
 
 namespace {
+
+// The settings have a folder of their own: $XDG_CONFIG_HOME, else $HOME/.config. Without
+// either, Qt would write to /.config; nothing is written, and standard error says so once.
+bool ReglagesPossibles() {
+  static const bool possibles = [] {
+    const auto absolu = [](const char* nom) {
+      const char* v = std::getenv(nom);
+      return v != nullptr && v[0] == '/';
+    };
+    if (absolu("XDG_CONFIG_HOME") || absolu("HOME")) return true;
+    std::fputs(
+        "tabrelle: neither HOME nor XDG_CONFIG_HOME gives a configuration folder: the zoom and "
+        "always on top are not kept\n",
+        stderr);
+    return false;
+  }();
+  return possibles;
+}
+
+void Retient(const QString& cle, const QVariant& valeur) {
+  if (ReglagesPossibles()) QSettings().setValue(cle, valeur);
+}
+
+QVariant Relit(const QString& cle, const QVariant& defaut) {
+  return ReglagesPossibles() ? QSettings().value(cle, defaut) : defaut;
+}
 
 const QString CleZoom = QStringLiteral("fenetre/zoom");
 const QString ClePremierPlan = QStringLiteral("fenetre/premierPlan");
@@ -56,18 +89,23 @@ void FenetreTabrelle::ConstruitConfort() {
   for (int i = 0; i < NombreTouches; ++i)
     touches_[i]->setToolTip(TexteQt(InfobulleTouche(i)));
   const QString resultat = TexteQt(InfobulleResultat());
-  panneaux_[0]->setToolTip(resultat);
+  panneauResultat()->setToolTip(resultat);
   for (QLabel* l : lblEcran_)
     l->setToolTip(resultat);
-  label1_[2]->setToolTip(resultat);
-  panneaux_[1]->setToolTip(TexteQt(InfobulleCalcul()));
-  label1_[1]->setToolTip(TexteQt(InfobulleMemoire()));
+  signeApproximation()->setToolTip(resultat);
+  panneauSequence()->setToolTip(TexteQt(InfobulleCalcul()));
+  indicateurMemoire()->setToolTip(TexteQt(InfobulleMemoire()));
 
   setAccessibleDescription(TexteQt(DescriptionRaccourcisConfort()));
 
-  QSettings reglages;
-  Zoome(reglages.value(CleZoom, 1.0).toDouble(), false);
-  if (reglages.value(ClePremierPlan, false).toBool()) GardeAuPremierPlan(true);
+  Zoome(Relit(CleZoom, 1.0).toDouble(), false);
+  if (Relit(ClePremierPlan, false).toBool()) GardeAuPremierPlan(true);
+  // Shown once the window is (paintEvent): only the session's choice here.
+  if (Relit(CleValeurExacte, false).toBool()) session_.Traite(ChoixValeurExacte{true});
+}
+
+void FenetreTabrelle::RetientValeurExacte(bool oui) {
+  if (Relit(CleValeurExacte, false).toBool() != oui) Retient(CleValeurExacte, oui);
 }
 
 void FenetreTabrelle::MontreIndice(const Texte& indice) {
@@ -107,21 +145,60 @@ void FenetreTabrelle::MontreHistorique(bool oui) {
     historiqueAJour_ = true;
   }
   if (vue->isVisible()) return;
-  vue->move(ACote(vue->width(), 8, 0));
+  vue->Zoome(Zoom());
+  vue->move(ACote(vue->frameGeometry().size(), Pixels(120), 0));
   vue->show();
+  if (indice_ != nullptr && indice_->isVisible()) PlaceIndice();
 }
 
-// On the left while the screen has room there, as the window starts near its right edge.
-QPoint FenetreTabrelle::ACote(int largeur, int ecart, int y) const {
-  const QPoint gauche = mapToGlobal(QPoint(-largeur - ecart, y));
-  return gauche.x() >= 0 ? gauche : mapToGlobal(QPoint(width() + ecart, y));
+QPoint FenetreTabrelle::ACote(QSize taille, int ecart, int y, bool evitantHistorique) const {
+  const QRect ecran = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+  const QRect cadre = frameGeometry();
+  // The window's inner top, where `y` counts from.
+  const int interieur = mapToGlobal(QPoint(0, 0)).y() - cadre.y() + y;
+  const auto place = [&](QRect autour) {
+    const confort::Rectangle r =
+        confort::PlaceACote({ecran.x(), ecran.y(), ecran.width(), ecran.height()},
+                            {autour.x(), cadre.y(), autour.width(), cadre.height()}, taille.width(),
+                            taille.height(), ecart, interieur);
+    return QRect(r.x, r.y, r.largeur, r.hauteur);
+  };
+  // The hint goes beyond the history shown beside the window; where the screen has no room for
+  // both, over the history rather than over the calculator.
+  if (evitantHistorique && historiqueVue_ != nullptr && historiqueVue_->isVisible()) {
+    const QRect audela = place(cadre | historiqueVue_->frameGeometry());
+    if (!audela.intersects(cadre)) return audela.topLeft();
+  }
+  return place(cadre).topLeft();
 }
 
 void FenetreTabrelle::PlaceIndice() {
-  const int largeur = std::max(160, width());
+  // At the zoom's size: its font and its width grow with the window.
+  indice_->setFont(PoliceApplication(Zoom()));
+  const int largeur =
+      std::max(static_cast<int>(std::lround(confort::LargeurIndice * Zoom())), width());
   indice_->setFixedWidth(largeur);
   indice_->adjustSize();
-  indice_->move(ACote(largeur, 4, panneaux_[1]->geometry().top()));
+  indice_->move(ACote(indice_->size(), Pixels(60), panneauSequence()->geometry().top(), true));
+}
+
+void FenetreTabrelle::PlaceAides() {
+  if (historiqueVue_ != nullptr && historiqueVue_->isVisible()) {
+    historiqueVue_->Zoome(Zoom());
+    historiqueVue_->move(ACote(historiqueVue_->frameGeometry().size(), Pixels(120), 0));
+  }
+  if (indice_ != nullptr && indice_->isVisible()) PlaceIndice();
+  if (valeurExacte_ != nullptr && valeurExacte_->isVisible()) PlaceValeurExacte();
+}
+
+void FenetreTabrelle::moveEvent(QMoveEvent* e) {
+  QWidget::moveEvent(e);
+  PlaceAides();
+}
+
+void FenetreTabrelle::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  PlaceAides();
 }
 
 QPoint FenetreTabrelle::PlaceFenetre() const {
@@ -138,7 +215,7 @@ void FenetreTabrelle::Zoome(double z, bool retenir) {
 }
 
 void FenetreTabrelle::AppliqueZoom(double z, bool retenir) {
-  if (retenir) QSettings().setValue(CleZoom, z);
+  if (retenir) Retient(CleZoom, z);
   if (z == Zoom() && applique_) return;
   DefinitZoom(z);
   Redimensionne();
@@ -155,21 +232,26 @@ void FenetreTabrelle::Redimensionne() {
   pictFocus_->setGeometry(PlacePixels(d::PictFocus));
   for (std::size_t i = 0; i < lblEcran_.size(); ++i)
     lblEcran_[i]->setFont(PoliceEcran(PoliceDe(d::LblEcran[i].Police), *lblEcran_[i]));
-  label1_[0]->setFont(PoliceEcran(PoliceDe(d::LibelleMode.Police), *label1_[0]));
-  label1_[1]->setFont(PoliceEcran(PoliceDe(d::IndicateurMemoire.Police), *label1_[1]));
-  label1_[2]->setFont(PoliceEcran(PoliceDe(d::SigneApproximation.Police), *label1_[2]));
+  libelleMode()->setFont(PoliceEcran(PoliceDe(d::LibelleMode.Police), *libelleMode()));
+  indicateurMemoire()->setFont(
+      PoliceEcran(PoliceDe(d::IndicateurMemoire.Police), *indicateurMemoire()));
+  signeApproximation()->setFont(
+      PoliceEcran(PoliceDe(d::SigneApproximation.Police), *signeApproximation()));
   lblAutorise_->setFont(PoliceEcran(PoliceDe(d::IndicateurRefus.Police), *lblAutorise_));
   aide_->setFont(PoliceEcran(PoliceDe(d::PoliceAide), *aide_));
   for (int i = 0; i < NombreTouches; ++i) {
     touches_[i]->setFont(PoliceEcran(PoliceDe(d::Touches[i].Police), *touches_[i]));
     touches_[i]->update();
   }
+  // The tooltips at the zoom's size too.
+  QToolTip::setFont(PoliceApplication(Zoom()));
   setFixedSize(PlacePixels(0, 0, Calcul().Form1.ScaleWidth, Calcul().Form1.ScaleHeight).size());
   // Everything the model places is placed again.
   if (applique_) {
     applique_.reset();
     Applique();
   }
+  if (valeurExacte_ != nullptr && valeurExacte_->isVisible()) MontreValeurExacte(true);
 }
 
 void FenetreTabrelle::GardeAuPremierPlan(bool oui) {
@@ -177,7 +259,7 @@ void FenetreTabrelle::GardeAuPremierPlan(bool oui) {
 }
 
 void FenetreTabrelle::AppliquePremierPlan(bool oui) {
-  QSettings().setValue(ClePremierPlan, oui);
+  Retient(ClePremierPlan, oui);
   if (oui == AuPremierPlan()) return;
   const bool visible = isVisible();
   setWindowFlag(Qt::WindowStaysOnTopHint, oui);

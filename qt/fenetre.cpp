@@ -96,6 +96,9 @@ void FenetreTabrelle::paintEvent(QPaintEvent*) {
   if (icone_) return;
   icone_ = true;
   QTimer::singleShot(0, this, [this] { setWindowIcon(IconeTabrelle()); });
+  // The exact value's window, remembered shown, comes beside the window once it is placed.
+  if (session_.ValeurExacteVisible())
+    QTimer::singleShot(0, this, [this] { MontreValeurExacte(true); });
 }
 
 void FenetreTabrelle::accessibilityActiveChanged(bool actif) {
@@ -114,7 +117,7 @@ void FenetreTabrelle::Construit() {
     panneaux_[i]->setObjectName(QStringLiteral("Picture1_%1").arg(i));
     panneaux_[i]->setGeometry(PlacePixels(places[i]));
   }
-  panneaux_[1]->setAccessibleName(QStringLiteral("Calcul"));
+  panneauSequence()->setAccessibleName(QStringLiteral("Calcul"));
 
   cadre_ = new QFrame(this);
   cadre_->setObjectName(QStringLiteral("Frame1"));
@@ -143,12 +146,12 @@ void FenetreTabrelle::Construit() {
 
 void FenetreTabrelle::ConstruitEtiquettes() {
   for (std::size_t i = 0; i < lblEcran_.size(); ++i)
-    lblEcran_[i] = NouvelleEtiquette(panneaux_[0], QStringLiteral("LblEcran_%1").arg(i).toLatin1(),
-                                     d::LblEcran[i]);
-  label1_[0] = NouvelleEtiquette(panneaux_[1], "Label1_0", d::LibelleMode);
-  label1_[1] = NouvelleEtiquette(panneaux_[1], "Label1_1", d::IndicateurMemoire);
-  label1_[2] = NouvelleEtiquette(panneaux_[0], "Label1_2", d::SigneApproximation);
-  lblAutorise_ = NouvelleEtiquette(panneaux_[1], "LblAutorise", d::IndicateurRefus);
+    lblEcran_[i] = NouvelleEtiquette(
+        panneauResultat(), QStringLiteral("LblEcran_%1").arg(i).toLatin1(), d::LblEcran[i]);
+  label1_ = {NouvelleEtiquette(panneauSequence(), "Label1_0", d::LibelleMode),
+             NouvelleEtiquette(panneauSequence(), "Label1_1", d::IndicateurMemoire),
+             NouvelleEtiquette(panneauResultat(), "Label1_2", d::SigneApproximation)};
+  lblAutorise_ = NouvelleEtiquette(panneauSequence(), "LblAutorise", d::IndicateurRefus);
 }
 
 void FenetreTabrelle::ConstruitTouches() {
@@ -249,6 +252,7 @@ void FenetreTabrelle::Dessine(const Rendu& r) {
     if (historiqueVue_ != nullptr && historiqueVue_->isVisible()) MontreHistorique(true);
   }
   if (r.historiqueVisible) MontreHistorique(*r.historiqueVisible);
+  if (r.valeurExacteVisible || r.valeurExacte) MontreValeurExacte(session_.ValeurExacteVisible());
   if (r.zoom) AppliqueZoom(*r.zoom, true);
   if (r.premierPlan) AppliquePremierPlan(*r.premierPlan);
   if (r.collage) Colle();

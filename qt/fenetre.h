@@ -21,6 +21,7 @@ namespace tabrelle::fenetreqt {
 
 class Annonceur;
 class FenetreHistorique;
+class FenetreValeurExacte;
 class PanneauQt;
 class ToucheQt;
 
@@ -46,6 +47,8 @@ class FenetreTabrelle final : public QWidget, private QAccessible::ActivationObs
   // The history's window and the hint, made when first asked for.
   FenetreHistorique* Historique();
   QLabel* Indice();
+  // The exact value's window (valeur_exacte_fenetre.cpp), made when first asked for.
+  FenetreValeurExacte* ValeurExacte();
 
  protected:
   bool eventFilter(QObject* objet, QEvent* evenement) override;
@@ -90,10 +93,18 @@ class FenetreTabrelle final : public QWidget, private QAccessible::ActivationObs
   void PressePapiers(const Texte& texte);
   void Colle();
   void MontreHistorique(bool oui);
+  void MontreValeurExacte(bool oui);
+  void RetientValeurExacte(bool oui);
+  void PlaceValeurExacte();
   void AppliqueZoom(double z, bool retenir);
   void AppliquePremierPlan(bool oui);
-  // Where a frame `largeur` wide goes beside the window, `ecart` away, `y` below its top.
-  QPoint ACote(int largeur, int ecart, int y) const;
+  // Where a frame of `taille` goes beside the window on the screen's free side, `ecart` away,
+  // `y` below its top; beyond the history too when `evitantHistorique`.
+  QPoint ACote(QSize taille, int ecart, int y, bool evitantHistorique = false) const;
+  // The hint and the history follow the window when it moves or grows.
+  void PlaceAides();
+  void moveEvent(QMoveEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
   void Redimensionne();
   QPoint PlaceFenetre() const;
 
@@ -109,6 +120,12 @@ class FenetreTabrelle final : public QWidget, private QAccessible::ActivationObs
   QLabel* lblAutorise_ = nullptr;
   QLabel* aide_ = nullptr;
   std::array<ToucheQt*, NombreTouches> touches_{};
+  // The widgets by role, in the order of the model's control arrays.
+  PanneauQt* panneauResultat() const { return panneaux_[0]; }
+  PanneauQt* panneauSequence() const { return panneaux_[1]; }
+  QLabel* libelleMode() const { return label1_[0]; }
+  QLabel* indicateurMemoire() const { return label1_[1]; }
+  QLabel* signeApproximation() const { return label1_[2]; }
   QWidget* pictFocus_ = nullptr;
   Annonceur* annonceur_ = nullptr;  // what the screen reader speaks
   bool doubleClic_ = false;
@@ -116,7 +133,8 @@ class FenetreTabrelle final : public QWidget, private QAccessible::ActivationObs
   QLabel* indice_ = nullptr;  // the hint, a frame beside the window
   FenetreHistorique* historiqueVue_ = nullptr;
   bool historiqueAJour_ = false;  // its lines are the session's
-  bool icone_ = false;            // the icon is set, or about to be
+  FenetreValeurExacte* valeurExacte_ = nullptr;
+  bool icone_ = false;  // the icon is set, or about to be
 };
 
 }  // namespace tabrelle::fenetreqt

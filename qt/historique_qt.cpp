@@ -1,12 +1,17 @@
 #include "qt/historique_qt.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "qt/unites.h"
+#include "ui/confort.h"
 #include "ui/layout.h"
 
 namespace tabrelle::fenetreqt {
@@ -17,6 +22,12 @@ namespace {
 
 constexpr int RoleCalcul = Qt::UserRole;
 constexpr int RoleResultat = Qt::UserRole + 1;
+constexpr int RoleRefus = Qt::UserRole + 2;
+
+QString Marque(const QModelIndex& index) {
+  const QString refus = index.data(RoleRefus).toString();
+  return refus.isEmpty() ? QString() : QStringLiteral("  (") + refus + QLatin1Char(')');
+}
 
 // The calculation in the sequence panel's font, then its result in the result panel's.
 class DessinEntree final : public QStyledItemDelegate {
@@ -40,16 +51,28 @@ class DessinEntree final : public QStyledItemDelegate {
     p->drawText(r, Qt::AlignVCenter | Qt::AlignLeft, texteCalcul);
     p->setFont(resultat);
     const int x = QFontMetrics(calcul).horizontalAdvance(texteCalcul);
-    p->drawText(r.adjusted(x, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                index.data(RoleResultat).toString());
+    const QString texteResultat = index.data(RoleResultat).toString();
+    p->drawText(r.adjusted(x, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, texteResultat);
+    // The mark of a key refused on the way, after the result.
+    if (const QString marque = Marque(index); !marque.isEmpty()) {
+      p->setFont(calcul);
+      const int apres = x + QFontMetrics(resultat).horizontalAdvance(texteResultat);
+      p->drawText(r.adjusted(apres, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, marque);
+    }
     p->restore();
   }
 
+  // Measured in the fonts it is drawn in, so that a long line scrolls to its result.
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const QFont calcul = PoliceEcran(PoliceDe(d::PoliceSequence), *option.widget);
     const QFont resultat = PoliceEcran(PoliceDe(d::EcranDecimal.Police), *option.widget);
-    QSize s = QStyledItemDelegate::sizeHint(option, index);
-    s.setHeight(std::max(s.height(), QFontMetrics(resultat).height() + 6));
-    return s;
+    const int largeur =
+        QFontMetrics(calcul).horizontalAdvance(index.data(RoleCalcul).toString() +
+                                               QLatin1Char(' ') + Marque(index)) +
+        QFontMetrics(resultat).horizontalAdvance(index.data(RoleResultat).toString()) + 12;
+    const int hauteur =
+        std::max(QFontMetrics(calcul).height(), QFontMetrics(resultat).height()) + 6;
+    return {largeur, hauteur};
   }
 };
 
@@ -66,7 +89,8 @@ FenetreHistorique::FenetreHistorique(QWidget* parent, std::function<void(int)> c
       QStringLiteral("Les calculs terminés, le plus récent en haut. Un clic copie la ligne ; "
                      "Ctrl+C copie la ligne choisie. Ctrl+H ferme."));
   setItemDelegate(new DessinEntree(this));
-  resize(320, 300);
+  setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  Zoome(1);
   connect(this, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { choisie_(row(item)); });
 }
@@ -77,7 +101,22 @@ void FenetreHistorique::Montre(const tabrelle::Historique& h) {
     auto* item = new QListWidgetItem(TexteQt(e.Ligne()), this);
     item->setData(RoleCalcul, TexteQt(e.Calcul));
     item->setData(RoleResultat, TexteQt(e.Resultat));
+    item->setData(RoleRefus, TexteQt(e.Refus));
+    item->setToolTip(TexteQt(e.Ligne()));
   }
+}
+
+void FenetreHistorique::Zoome(double z) {
+  if (z == zoom_) return;
+  zoom_ = z;
+  // Never larger than the screen.
+  const QScreen* ecran = parentWidget() ? parentWidget()->screen() : screen();
+  const QSize libre = ecran ? ecran->availableGeometry().size() : QSize(1024, 768);
+  resize(std::min(static_cast<int>(std::lround(confort::LargeurHistorique * z)), libre.width()),
+         std::min(static_cast<int>(std::lround(confort::HauteurHistorique * z)), libre.height()));
+  setFont(PoliceApplication(z));
+  // The rows are measured again in the fonts of the new zoom.
+  doItemsLayout();
 }
 
 void FenetreHistorique::keyPressEvent(QKeyEvent* e) {

@@ -17,6 +17,8 @@ class FenetreHistorique final : public QListWidget {
   FenetreHistorique(QWidget* parent, std::function<void(int)> choisie,
                     std::function<void()> fermee);
   void Montre(const tabrelle::Historique& h);
+  // Its size, its font and its rows at the window's zoom `z`.
+  void Zoome(double z);
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
@@ -25,6 +27,7 @@ class FenetreHistorique final : public QListWidget {
  private:
   std::function<void(int)> choisie_;
   std::function<void()> fermee_;
+  double zoom_ = 0;
 };
 
 }  // namespace tabrelle::fenetreqt

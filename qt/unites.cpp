@@ -1,5 +1,6 @@
 #include "qt/unites.h"
 
+#include <QGuiApplication>
 #include <QPaintDevice>
 
 #include <cmath>
@@ -47,6 +48,16 @@ QFont PoliceEcran(const Police& police, const QPaintDevice& appareil) {
     f.setPointSizeF(police.Taille * zoom * 96.0 / appareil.logicalDpiY());
   }
   return f;
+}
+
+QFont PoliceApplication(double z) {
+  QFont police = QGuiApplication::font();
+  // A font given in pixels has no point size.
+  if (police.pointSizeF() > 0)
+    police.setPointSizeF(police.pointSizeF() * z);
+  else
+    police.setPixelSize(static_cast<int>(std::lround(police.pixelSize() * z)));
+  return police;
 }
 
 }  // namespace tabrelle::fenetreqt

@@ -50,4 +50,7 @@ inline QRect PlacePixels(const disposition::Rect& place, QPointF origine = {}) {
 // the logic measured them.
 QFont PoliceEcran(const Police& police, const QPaintDevice& appareil);
 
+// The application's own font (the hint's, the tooltips', the history's frame) at zoom `z`.
+QFont PoliceApplication(double z);
+
 }  // namespace tabrelle::fenetreqt

@@ -20,9 +20,9 @@ PAQUETS_TESTS+=(x11-utils)
 # What the web edition needs to build and serve its site (its fonts come from the font files).
 PAQUETS_WEB=(cmake make emscripten nodejs python3 libboost-dev
   fonts-liberation fonts-comic-neue fonts-dejavu-core)
-# What testing the site needs besides: the browser, and npm for the pinned test tools unless
+# What testing the site needs besides: the browsers, and npm for the pinned test tools unless
 # the nodejs installed brings its own.
-PAQUETS_WEB_TESTS=(chromium)
+PAQUETS_WEB_TESTS=(chromium firefox-esr)
 command -v npm >/dev/null || PAQUETS_WEB_TESTS+=(npm)
 # Qt's own texts (standard dialogs, context menus) in the user's language.
 PAQUETS_APPLI+=(qt6-translations-l10n)

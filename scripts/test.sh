@@ -25,7 +25,11 @@ TABRELLE_WERROR=ON "$TOP/scripts/web.sh" build
 (cd "$TOP" && tests/web/node_modules/.bin/eslint -c tests/web/eslint.config.js \
   web/site tests/web bench/web scripts/web-captures.mjs &&
   tests/web/node_modules/.bin/tsc -p tests/web/tsconfig.json)
-(cd "$TOP/tests/web" && node --test page.test.mjs ecran.test.mjs bornes.test.mjs versions.test.mjs differentiel.test.mjs)
+# In Debian's Chromium, then in Firefox ESR (driven through WebDriver BiDi).
+TESTS_WEB=(page.test.mjs ecran.test.mjs bornes.test.mjs versions.test.mjs differentiel.test.mjs)
+(cd "$TOP/tests/web" && node --test "${TESTS_WEB[@]}")
+echo "== The web edition in headless Firefox ESR"
+(cd "$TOP/tests/web" && TABRELLE_NAVIGATEUR=firefox node --test "${TESTS_WEB[@]}")
 
 echo "== Build and tests with AddressSanitizer and UndefinedBehaviorSanitizer"
 teste_preset asan

@@ -1,5 +1,6 @@
 #include "ui/confort.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ui/keyboard.h"
@@ -76,6 +77,24 @@ double ZoomSuivant(double z, Action action, double maximum) {
       if (pas < courant) suivant = pas;
   }
   return suivant;
+}
+
+Rectangle PlaceACote(const Rectangle& ecran, const Rectangle& fenetre, int largeur, int hauteur,
+                     int ecart, int y) {
+  const auto dans = [](int v, int bas, int haut) { return std::max(bas, std::min(v, haut)); };
+  // Kept within the screen, as far as it is larger than the aid.
+  const auto borne = [&](int x, int haut) {
+    return Rectangle{dans(x, ecran.x, ecran.Droite() - largeur),
+                     dans(haut, ecran.y, ecran.Bas() - hauteur), largeur, hauteur};
+  };
+  const int gauche = fenetre.x - ecran.x, droite = ecran.Droite() - fenetre.Droite();
+  const int haut = fenetre.y + y;
+  if (gauche >= largeur + ecart) return borne(fenetre.x - ecart - largeur, haut);
+  if (droite >= largeur + ecart) return borne(fenetre.Droite() + ecart, haut);
+  const int dessous = ecran.Bas() - fenetre.Bas(), dessus = fenetre.y - ecran.y;
+  if (dessous >= hauteur + ecart) return borne(fenetre.x, fenetre.Bas() + ecart);
+  if (dessus >= hauteur + ecart) return borne(fenetre.x, fenetre.y - ecart - hauteur);
+  return gauche >= droite ? borne(ecran.x, haut) : borne(ecran.Droite() - largeur, haut);
 }
 
 }  // namespace tabrelle::confort

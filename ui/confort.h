@@ -34,4 +34,23 @@ double ZoomPermis(double z);
 // `ecran`; 1 when none does.
 double ZoomMaximal(const Fenetre& form, const EcranSysteme& ecran);
 
+// A rectangle of the screen, in pixels.
+struct Rectangle {
+  int x = 0, y = 0, largeur = 0, hauteur = 0;
+  int Droite() const { return x + largeur; }
+  int Bas() const { return y + hauteur; }
+  bool operator==(const Rectangle&) const = default;
+};
+
+// Where an aid (the hint, the history) of `largeur` × `hauteur` goes beside the calculator
+// `fenetre` on `ecran`, `ecart` away from it, its top `y` below the window's: on the left while
+// the screen has room there (the window starts near its right edge), else on the right, else
+// below or above the window; with no room anywhere, on the roomier side. Always on the screen.
+Rectangle PlaceACote(const Rectangle& ecran, const Rectangle& fenetre, int largeur, int hauteur,
+                     int ecart, int y);
+
+// The hint's and the history's sizes at zoom `z`: what fits zoom 1, grown with the window.
+inline constexpr int LargeurIndice = 160;
+inline constexpr int LargeurHistorique = 320, HauteurHistorique = 300;
+
 }  // namespace tabrelle::confort

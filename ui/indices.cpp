@@ -228,6 +228,10 @@ void SuiviIndice::NoteCollage(Texte indice, const Calculatrice& c) {
 }
 
 std::optional<Texte> SuiviIndice::Apres(const Calculatrice& c) {
+  if (remplace_) {
+    if (c.ToucheClics == clicsVus_ && c.ToucheRefusees == refusVus_) return std::nullopt;
+    remplace_ = false;
+  }
   Texte texte;
   if (!collage_.empty() && c.Sequence == sequenceCollage_ && c.ToucheRefusees == refusCollage_)
     texte = collage_;

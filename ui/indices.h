@@ -62,9 +62,12 @@ class SuiviIndice {
   // After an event: the hint to show, again even when its words repeat a new refusal's, or an
   // empty text to hide it; nullopt when what is shown stays.
   std::optional<Texte> Apres(const Calculatrice& c);
-  // The front end showed a text of its own in the hint's place: the next event says again what
-  // to show, even if its hint has not changed.
-  void Remplace() { montre_ = u"\uFFFF"; }
+  // The front end showed a text of its own in the hint's place: it stays until a key reaches
+  // the calculator, which says again what to show, even a hint that has not changed.
+  void Remplace() {
+    montre_ = u"\uFFFF";
+    remplace_ = true;
+  }
 
  private:
   Texte collage_;
@@ -73,6 +76,7 @@ class SuiviIndice {
   unsigned refusVus_ = 0;
   unsigned clicsVus_ = 0;
   Texte montre_;
+  bool remplace_ = false;
 };
 
 }  // namespace tabrelle

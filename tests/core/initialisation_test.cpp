@@ -69,8 +69,8 @@ void Salit(Calculatrice& c) {
   c.Constante = 5;
   c.LongueurPrefixe = 6;
   c.Niveau = 3;
-  c.Touche[34].Tag = u"1";
-  c.Touche[35].Tag = u"1";
+  c.NoteDefilement(touche::DefileArriere);
+  c.NoteDefilement(touche::DefileAvant);
   c.Touche[34].Visible = true;
   c.Touche[35].Visible = true;
   c.Label1[2].Visible = true;

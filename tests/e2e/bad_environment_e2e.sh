@@ -98,6 +98,33 @@ demarre "no fonts" 138x248 \
   "tabrelle: fonts not installed: Liberation Sans and Liberation Serif (package fonts-liberation), Comic Neue (package fonts-comic-neue), DejaVu Sans (package fonts-dejavu-core); texts are measured and drawn with another font" \
   FONTCONFIG_FILE="$TRAVAIL/fonts.conf"
 
+# Neither HOME nor XDG_CONFIG_HOME: one line says the settings are not kept, and a zoom asked
+# for writes nothing, neither in / nor in the folder it was started from.
+sans_reglages() {
+  local avant ici="$TRAVAIL/ici"
+  mkdir -p "$ici"
+  avant=$(ls -d /.config 2>/dev/null)
+  (cd "$ici" && exec env -u HOME -u XDG_CONFIG_HOME QT_QPA_PLATFORM=xcb "$APPLI") \
+    >/dev/null 2>"$ERREURS" &
+  APID=$!
+  if attends 100 fenetre_trouvee; then
+    xdotool windowactivate --sync "$FENETRE" key --clearmodifiers ctrl+plus 2>/dev/null
+    sleep 1
+  fi
+  arrete_appli
+  local attendu="tabrelle: neither HOME nor XDG_CONFIG_HOME gives a configuration folder: the zoom and always on top are not kept"
+  if [ "$(cat "$ERREURS")" = "$attendu" ] && [ -z "$(ls -A "$ici")" ] &&
+    [ "$(ls -d /.config 2>/dev/null)" = "$avant" ]; then
+    echo "ok   no HOME: $attendu; nothing written"
+  else
+    echo "FAIL no HOME: standard error:"
+    sed 's/^/     | /' "$ERREURS"
+    echo "     expected: $attendu; in the start folder: $(ls -A "$ici")"
+    echec=1
+  fi
+}
+sans_reglages
+
 if [ "$echec" -ne 0 ]; then
   echo "bad_environment_e2e: some checks failed"
   exit 1

@@ -15,33 +15,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/serveur_x.sh"
 debut_e2e "$@"
 REGLAGES="$XDG_CONFIG_HOME/Tabrelle/Tabrelle.conf"
 
-# The xclip processes that hold the clipboard; each ends when another client takes it, or after
-# a minute.
-XCLIPS=()
-# Those still running: the number of one that has ended may since be another process's.
-xclips_vivants() {
-  local pid vivants
-  vivants=" $(jobs -pr | tr '\n' ' ') "
-  for pid in "${XCLIPS[@]}"; do
-    [[ "$vivants" == *" $pid "* ]] && echo "$pid"
-  done
-}
-arrete_xclips() {
-  local pid
-  mapfile -t XCLIPS < <(xclips_vivants)
-  for pid in "${XCLIPS[@]}"; do kill "$pid" 2>/dev/null; done
-  for pid in "${XCLIPS[@]}"; do wait "$pid" 2>/dev/null; done
-  XCLIPS=()
-}
-
-avant_nettoyage() { arrete_xclips; }
-
-echec=0
-echoue() {
-  echo "FAIL $*"
-  echec=1
-}
-
 # ---- keys, clicks and the clipboard --------------------------------------------------------
 
 # `tape CHORD...`
@@ -50,63 +23,7 @@ tape() {
   for a in "$@"; do accord "$a"; done
 }
 
-# `tient TEXT`: our own xclip owns the clipboard with TEXT, until another client takes it.
-tient() {
-  mapfile -t XCLIPS < <(xclips_vivants)
-  printf '%s' "$1" >"$TRAVAIL/tenu"
-  timeout 60 xclip -quiet -selection clipboard -target UTF8_STRING -i "$TRAVAIL/tenu" \
-    >/dev/null 2>&1 &
-  XCLIPS+=($!)
-  # Read back as the shell reads it: without the line breaks that end it.
-  attends 30 presse_papiers_vaut "$(printf '%s' "$1")" ||
-    abandonne "xclip does not hold the clipboard"
-}
-
-# The clipboard holds a mark before every copy: a copy that does nothing cannot pass on the
-# value of the one before.
-Marque="(nothing copied)"
-
-# `copie NAME EXPECTED CHORD`: the copy shortcut, then compares the clipboard.
-copie() {
-  tient "$Marque"
-  accord "$3"
-  presse_papiers_attendu "$1" "$2"
-}
-
-# The display's value: Ctrl+C.
-affiche() { copie "$1" "$2" Control_L+c; }
-
-# The keys that type a calculation, on the keypad: the same on both layouts.
-pave() {
-  local i c
-  for ((i = 0; i < ${#1}; i++)); do
-    c=${1:i:1}
-    case "$c" in
-      [0-9]) accord "KP_$c" ;;
-      +) accord KP_Add ;;
-      -) accord KP_Subtract ;;
-      '*') accord KP_Multiply ;;
-      /) accord KP_Divide ;;
-      ,) accord KP_Decimal ;;
-      =) accord KP_Enter ;;
-      *) abandonne "no keypad key for '$c'" ;;
-    esac
-  done
-}
-
 # ---- the X windows ---------------------------------------------------------------------------
-
-GX=0 GY=0 GL=0 GH=0
-# `geometrie WINDOW`: its place and inner size on the screen.
-geometrie() {
-  local info
-  info=$(timeout 5 xwininfo -id "$1") || return 1
-  GX=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
-  GY=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
-  GL=$(awk '/^ *Width:/ {print $2}' <<<"$info")
-  GH=$(awk '/^ *Height:/ {print $2}' <<<"$info")
-  [ -n "$GX" ] && [ -n "$GY" ] && [ -n "$GL" ] && [ -n "$GH" ]
-}
 
 taille_vaut() { geometrie "$FENETRE" && [ "${GL}x$GH" = "$1" ]; }
 
@@ -125,15 +42,6 @@ retrouve_fenetre() {  # retrouve_fenetre NAME
     timeout 5 xdotool windowfocus "$FENETRE"
     attends 50 a_le_focus || abandonne "the window did not take the focus"
   fi
-}
-
-# Visible windows of the calculator other than its own, whose type holds `type`.
-autres_fenetres() {  # autres_fenetres TYPE
-  local w
-  for w in $(timeout 5 xdotool search --onlyvisible --classname '^tabrelle$'); do
-    [ "$w" = "$FENETRE" ] && continue
-    timeout 5 xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q "$1" && echo "$w"
-  done
 }
 
 ETAT=""
@@ -301,18 +209,6 @@ indice_montre() {
 }
 indice_cache() { ! indice_montre; }
 presse_papiers_change() { ! presse_papiers_vaut "$Marque"; }
-
-# `a_cote NAME WINDOW`: WINDOW does not cover the calculator.
-a_cote() {
-  local x l
-  geometrie "$FENETRE" || return
-  read -r x l <<<"$GX $GL"
-  geometrie "$2" || return
-  if [ $((GX + GL)) -gt "$x" ] && [ "$GX" -lt $((x + l)) ]; then
-    echoue "$1: expected beside the calculator (x $x to $((x + l)))," \
-      "it lies at x $GX to $((GX + GL))"
-  fi
-}
 
 # Paste: each text is pasted after "7+" is typed, then "2=" ends the calculation. A paste that
 # value. A paste that stops shows a hint, which the next key takes away; one stopped by a

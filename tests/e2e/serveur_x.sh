@@ -1,6 +1,6 @@
 # Sourced by the end-to-end scripts that drive the built window through their own Xvfb: their
-# start (`debut_e2e`), ending processes, bounded waits, the X server, and starting the
-# calculator; `debut_e2e` also sets the clean-up on exit.
+# start (`debut_e2e`), ending processes, bounded waits, the X server, starting the calculator,
+# keys, the clipboard and the windows' places; `debut_e2e` also sets the clean-up on exit.
 XPID=""
 APID=""
 FENETRE=""
@@ -36,9 +36,10 @@ debut_e2e() {
 }
 
 # On every way out: the script's own clean-up first (`avant_nettoyage`, when it defines one),
-# then the window, the X server and the run's folder.
+# then the clipboard's holders, the window, the X server and the run's folder.
 nettoie_e2e() {
   if declare -F avant_nettoyage >/dev/null; then avant_nettoyage; fi
+  arrete_xclips
   nettoie_x
   rm -rf "$TRAVAIL"
 }
@@ -107,14 +108,16 @@ serveur_pret() {
   return 1
 }
 
-# `demarre_serveur [XVFB OPTIONS...]`: our own Xvfb on the first free display number.
+# `demarre_serveur [XVFB OPTIONS...]`: our own Xvfb on the first free display number, with a
+# screen of ECRAN (width x height x depth).
+ECRAN=1280x1024x24
 demarre_serveur() {
   local n
   for n in $(seq 90 160); do
     [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
     # -noreset: without it the server resets, and forgets the layout, when its last client
     # leaves.
-    Xvfb ":$n" -noreset -nolisten tcp -screen 0 1280x1024x24 "$@" >"$TRAVAIL/xvfb.log" 2>&1 &
+    Xvfb ":$n" -noreset -nolisten tcp -screen 0 "$ECRAN" "$@" >"$TRAVAIL/xvfb.log" 2>&1 &
     XPID=$!
     export DISPLAY=":$n"
     serveur_pret && return 0
@@ -184,4 +187,113 @@ presse_papiers_attendu() {
     echec=1
   fi
   kill -0 "$APID" 2>/dev/null || abandonne "the calculator has stopped"
+}
+
+# `echoue MESSAGE...`: one failed check; the script goes on and fails at its end.
+echec=0
+echoue() {
+  echo "FAIL $*"
+  echec=1
+}
+
+# The xclip processes that hold the clipboard; each ends when another client takes it, or after
+# a minute.
+XCLIPS=()
+# Those still running: the number of one that has ended may since be another process's.
+xclips_vivants() {
+  local pid vivants
+  vivants=" $(jobs -pr | tr '\n' ' ') "
+  for pid in "${XCLIPS[@]}"; do
+    [[ "$vivants" == *" $pid "* ]] && echo "$pid"
+  done
+}
+arrete_xclips() {
+  local pid
+  mapfile -t XCLIPS < <(xclips_vivants)
+  for pid in "${XCLIPS[@]}"; do kill "$pid" 2>/dev/null; done
+  for pid in "${XCLIPS[@]}"; do wait "$pid" 2>/dev/null; done
+  XCLIPS=()
+}
+
+# `tient TEXT`: our own xclip owns the clipboard with TEXT, until another client takes it.
+tient() {
+  mapfile -t XCLIPS < <(xclips_vivants)
+  printf '%s' "$1" >"$TRAVAIL/tenu"
+  timeout 60 xclip -quiet -selection clipboard -target UTF8_STRING -i "$TRAVAIL/tenu" \
+    >/dev/null 2>&1 &
+  XCLIPS+=($!)
+  # Read back as the shell reads it: without the line breaks that end it.
+  attends 30 presse_papiers_vaut "$(printf '%s' "$1")" ||
+    abandonne "xclip does not hold the clipboard"
+}
+
+# The clipboard holds a mark before every copy: a copy that does nothing cannot pass on the
+# value of the one before.
+Marque="(nothing copied)"
+
+# `copie NAME EXPECTED CHORD`: the copy shortcut, then compares the clipboard.
+copie() {
+  tient "$Marque"
+  accord "$3"
+  presse_papiers_attendu "$1" "$2"
+}
+
+# The display's value: Ctrl+C.
+affiche() { copie "$1" "$2" Control_L+c; }
+
+# The keys that type a calculation, on the keypad: the same on every layout.
+pave() {
+  local i c
+  for ((i = 0; i < ${#1}; i++)); do
+    c=${1:i:1}
+    case "$c" in
+      [0-9]) accord "KP_$c" ;;
+      +) accord KP_Add ;;
+      -) accord KP_Subtract ;;
+      '*') accord KP_Multiply ;;
+      /) accord KP_Divide ;;
+      ,) accord KP_Decimal ;;
+      =) accord KP_Enter ;;
+      *) abandonne "no keypad key for '$c'" ;;
+    esac
+  done
+}
+
+GX=0 GY=0 GL=0 GH=0
+# `geometrie WINDOW`: its place and inner size on the screen.
+geometrie() {
+  local info
+  info=$(timeout 5 xwininfo -id "$1") || return 1
+  GX=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
+  GY=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
+  GL=$(awk '/^ *Width:/ {print $2}' <<<"$info")
+  GH=$(awk '/^ *Height:/ {print $2}' <<<"$info")
+  [ -n "$GX" ] && [ -n "$GY" ] && [ -n "$GL" ] && [ -n "$GH" ]
+}
+
+# Visible windows of the calculator other than its own, whose type holds `type`.
+autres_fenetres() {  # autres_fenetres TYPE
+  local w
+  for w in $(timeout 5 xdotool search --onlyvisible --classname '^tabrelle$'); do
+    [ "$w" = "$FENETRE" ] && continue
+    timeout 5 xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q "$1" && echo "$w"
+  done
+}
+
+# `a_cote NAME WINDOW`: WINDOW does not cover the calculator and lies on the screen.
+a_cote() {
+  local x y l h le he
+  geometrie "$FENETRE" || return
+  read -r x y l h <<<"$GX $GY $GL $GH"
+  geometrie "$2" || return
+  if [ $((GX + GL)) -gt "$x" ] && [ "$GX" -lt $((x + l)) ] &&
+    [ $((GY + GH)) -gt "$y" ] && [ "$GY" -lt $((y + h)) ]; then
+    echoue "$1: expected beside the calculator (x $x to $((x + l)), y $y to $((y + h)))," \
+      "it lies at x $GX to $((GX + GL)), y $GY to $((GY + GH))"
+  fi
+  read -r le he <<<"$(timeout 5 xdotool getdisplaygeometry)"
+  if [ "$GX" -lt 0 ] || [ "$GY" -lt 0 ] || [ $((GX + GL)) -gt "$le" ] ||
+    [ $((GY + GH)) -gt "$he" ]; then
+    echoue "$1: expected on the ${le}x$he screen, it lies at ${GL}x$GH+$GX+$GY"
+  fi
 }

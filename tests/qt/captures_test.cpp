@@ -5,9 +5,11 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QPixmap>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
+#include "qt/historique_qt.h"
 #include "qt/icones.h"
 #include "tests/qt/pilote.h"
 
@@ -48,6 +50,45 @@ class Capture : public ::testing::Test {
 
   Pilote pilote;
 };
+
+// The window at zooms 1, 2 and 4 with a hint and the history beside it, as the screen shows
+// them: only on a real X screen (xcb), which can be grabbed whole.
+TEST(CaptureAides, BesideTheWindowAtEveryZoom) {
+  if (QGuiApplication::platformName() != QStringLiteral("xcb")) GTEST_SKIP() << "needs xcb";
+  QScreen* ecran = QGuiApplication::primaryScreen();
+  const QRect libre = ecran->geometry();
+  for (double z : {1.0, 2.0, 4.0}) {
+    SCOPED_TRACE(z);
+    Pilote pilote(EcranSysteme{libre.width() * 15.0, libre.height() * 15.0});
+    pilote.fenetre.Zoome(z, false);
+    pilote.Tape(u"2+3×(4–1)=");
+    pilote.Tape(u"1/3=");
+    // Ctrl+H, then a refused sign whose hint comes back with the result.
+    QWidget* cible = pilote.Controle(QStringLiteral("PictFocus"));
+    QKeyEvent appui(QEvent::KeyPress, Qt::Key_H, Qt::ControlModifier, QStringLiteral("\x08"));
+    QApplication::sendEvent(cible, &appui);
+    QKeyEvent relache(QEvent::KeyRelease, Qt::Key_H, Qt::ControlModifier, QStringLiteral("\x08"));
+    QApplication::sendEvent(cible, &relache);
+    pilote.Tape(u"2×–3=");
+    QWidget* histoire = pilote.fenetre.Historique();
+    QWidget* indice = pilote.fenetre.Indice();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(histoire));
+    ASSERT_TRUE(indice->isVisible());
+    QTest::qWait(500);
+    // Neither aid covers the calculator.
+    EXPECT_FALSE(histoire->frameGeometry().intersects(pilote.fenetre.frameGeometry()));
+    EXPECT_FALSE(indice->frameGeometry().intersects(pilote.fenetre.frameGeometry()));
+    QRect tout =
+        pilote.fenetre.frameGeometry() | histoire->frameGeometry() | indice->frameGeometry();
+    tout = tout.adjusted(-8, -8, 8, 8) & libre;
+    const QImage image =
+        ecran->grabWindow(0, tout.x(), tout.y(), tout.width(), tout.height()).toImage();
+    const QString dossier = QStringLiteral(TABRELLE_CAPTURES);
+    ASSERT_TRUE(QDir().mkpath(dossier));
+    const QString fichier = QStringLiteral("%1/aides-zoom-%2.png").arg(dossier).arg(z);
+    EXPECT_TRUE(image.save(fichier)) << fichier.toStdString();
+  }
+}
 
 TEST_F(Capture, StartUp) {
   EXPECT_EQ(Affiche("LblEcran_0"), "0");

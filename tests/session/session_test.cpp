@@ -181,6 +181,9 @@ const Cas Cas_[] = {
          .Zoom(3)
          .Indice(IndiceZoomMaximal)
          .Dit({u"zoom 3, le plus grand pour cet écran"})},
+    {"the largest zoom's hint stays when Ctrl is let go",
+     {ChoixZoom{3}, Appui(ToucheEgal, Ctrl | Maj), Lacher(ToucheCtrl, 0)},
+     Vu(u"", u"0").Zoom(3).Indice(IndiceZoomMaximal)},
     {"the largest zoom's hint goes at the next key",
      {ChoixZoom{3}, Appui(ToucheEgal, Ctrl | Maj), Lacher(ToucheEgal, Ctrl | Maj), u"2"},
      Vu(u"2", u"2").Zoom(3).Dit({u"2"}).Cache()},

@@ -72,6 +72,31 @@ TEST(RaccourciConfort, ZoomStepsStopAtTheEndsAndAtTheScreen) {
 }
 
 // The window is 138 × 248 pixels at zoom 1; a step fits when its rounded size does.
+// The aids go where the screen is free, never over the calculator while there is room elsewhere.
+TEST(PlaceACote, TheFreeSideOfTheScreen) {
+  using confort::Rectangle;
+  const Rectangle ecran{0, 0, 1024, 768};
+  const struct {
+    const char* nom;
+    Rectangle fenetre;
+    int largeur, hauteur;
+    Rectangle attendu;
+  } cas[] = {
+      {"left of a window at the right", {800, 20, 138, 248}, 160, 60, {636, 50, 160, 60}},
+      {"right of a window at the left", {10, 20, 138, 248}, 160, 60, {152, 50, 160, 60}},
+      {"kept on screen at the bottom", {800, 700, 138, 60}, 160, 100, {636, 668, 160, 100}},
+      {"below a window as wide as the screen", {0, 20, 1000, 400}, 320, 300, {0, 424, 320, 300}},
+      {"above when below is full", {0, 400, 1000, 368}, 320, 300, {0, 96, 320, 300}},
+      {"the roomier side when none is free", {100, 0, 800, 768}, 320, 300, {704, 30, 320, 300}},
+      {"a screen that does not start at 0", {1900, 20, 138, 248}, 160, 60, {1736, 50, 160, 60}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const Rectangle e = c.fenetre.x > 1024 ? Rectangle{1024, 0, 1024, 768} : ecran;
+    EXPECT_EQ(confort::PlaceACote(e, c.fenetre, c.largeur, c.hauteur, 4, 30), c.attendu);
+  }
+}
+
 TEST(RaccourciConfort, TheLargestZoomThatFitsTheScreen) {
   Banc b;
   const struct {

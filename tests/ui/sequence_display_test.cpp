@@ -131,7 +131,7 @@ void AfficheSequenceReference(Calculatrice& c) {
     DessineReference(p, m, debut <= c.Sequence.size() ? c.Sequence.substr(debut - 1) : Texte());
     const double w = p.ScaleWidth, s = p.TextWidth(m, u" "), x = p.CurrentX;
     const float limite = static_cast<float>(w - s), libre = static_cast<float>(w - 3 * s);
-    if (c.Touche[34].Tag == u"0" && c.Touche[35].Tag == u"0" && x > limite) {
+    if (!c.DefilementDemande() && x > limite) {
       ++c.DebutAffichage;
       c.Touche[34].Visible = true;
       c.Touche[35].Visible = true;
@@ -140,8 +140,7 @@ void AfficheSequenceReference(Calculatrice& c) {
     if (libre > x && c.DebutAffichage > 1) --c.DebutAffichage;
     break;
   }
-  c.Touche[34].Tag = u"0";
-  c.Touche[35].Tag = u"0";
+  c.OublieDefilement();
   p.Visible = true;
 }
 
@@ -166,8 +165,9 @@ void Prepare(Calculatrice& c, const Etat& e) {
   c.Sequence = DepuisUtf8(e.sequence);
   c.DebutAffichage = e.debut;
   c.Picture1[1].ScaleWidth = e.largeur;
-  c.Touche[34].Tag = e.tagRetour;
-  c.Touche[35].Tag = e.tagAvance;
+  c.OublieDefilement();
+  if (Texte(e.tagRetour) == u"1") c.NoteDefilement(touche::DefileArriere);
+  if (Texte(e.tagAvance) == u"1") c.NoteDefilement(touche::DefileAvant);
   c.Touche[34].Visible = e.touchesVisibles;
   c.Touche[35].Visible = e.touchesVisibles;
 }
@@ -483,7 +483,7 @@ TEST(SequenceDisplay, ScrollTagHoldsTheStartOnceAndIsCleared) {
     Calculatrice c(m);
     c.Sequence = u"123456789012345678901234567890";
     c.DebutAffichage = 1;
-    c.Touche[touche].Tag = u"1";
+    c.NoteDefilement(static_cast<touche::Index>(touche));
     c.AfficheSéquence();
     EXPECT_EQ(c.DebutAffichage, 1);
     EXPECT_EQ(c.Picture1[1].Dessin.size(), 30u);

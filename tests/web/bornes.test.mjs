@@ -17,7 +17,9 @@ async function colle(page, fabrique) {
     const texte = new Function(`return ${source}`)();
     const donnees = new DataTransfer();
     donnees.setData("text/plain", texte);
-    document.dispatchEvent(new ClipboardEvent("paste", { clipboardData: donnees, bubbles: true, cancelable: true }));
+    // Chromium takes the data as clipboardData, Firefox as dataType and data.
+    document.dispatchEvent(new ClipboardEvent("paste", {
+      clipboardData: donnees, dataType: "text/plain", data: texte, bubbles: true, cancelable: true }));
   }, fabrique);
 }
 

@@ -2,7 +2,7 @@
 // key, keys of a finger's size on phones in both orientations, the history closed by a tap.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { session, ouvre, clique, lit, siteConstruit } from "./outils.mjs";
+import { session, ouvre, clique, lit, tape, siteConstruit } from "./outils.mjs";
 
 const passe = !siteConstruit && "the site is not built (./scripts/web.sh build)";
 const ouverte = session(passe);
@@ -25,6 +25,7 @@ function releve(page) {
       indice: boite(document.getElementById("indice")),
       historique: boite(document.getElementById("historique")),
       ferme: boite(document.getElementById("ferme-historique")),
+      lien: boite(document.getElementById("a-propos")),
     };
   });
 }
@@ -33,7 +34,8 @@ const seCoupent = (a, b) => a.l < b.r - 0.5 && b.l < a.r - 0.5 && a.t < b.b - 0.
 const dans = (a, v) => a.l >= v.l - 0.5 && a.t >= v.t - 0.5 && a.r <= v.r + 0.5 && a.b <= v.b + 0.5;
 
 function verifie(vu, apart) {
-  for (const a of apart) {
+  // The about link too stays off the keys; the hint and the history hide it.
+  for (const a of [...apart, ...(vu.lien ? [vu.lien] : [])]) {
     assert.ok(a, "not shown");
     assert.ok(dans(a, vu.vue), `${a.id} off the screen: ${JSON.stringify(a)}`);
     for (const t of [...vu.touches, ...vu.panneaux])
@@ -58,17 +60,21 @@ const ecrans = [
 for (const v of ecrans) {
   test(`${v.width}×${v.height}: the hint and the history beside keys of 44 px, closed by a tap`, { skip: passe }, async () => {
     const page = await ouvre(ouverte.navigateur.browser, ouverte.serveur.url, { ...v, hasTouch: true, isMobile: true });
+    const debut = await releve(page);
+    assert.ok(debut.lien, "no about link");
+    verifie(debut, []);
     await clique(page, versIndice);
     assert.notEqual((await lit(page)).modele.Indice, "");
     const avant = await releve(page);
     verifie(avant, [avant.indice]);
+    assert.equal(avant.lien, null, "the about link under the hint");
     await page.keyboard.down("Control");
     await page.keyboard.press("KeyH");
     await page.keyboard.up("Control");
     const ouvert = await releve(page);
     verifie(ouvert, [ouvert.indice, ouvert.historique, ouvert.ferme]);
     assert.match(await page.$eval("#historique", (h) => h.textContent), /1\+2 = 3/);
-    await page.tap("#ferme-historique");
+    await tape(page, "#ferme-historique");
     assert.equal((await lit(page)).modele.HistoriqueVisible, false);
     const ferme = await releve(page);
     assert.equal(ferme.historique, null);

@@ -1,5 +1,5 @@
-// Shared by the browser tests: the built site served on 127.0.0.1 and Debian's Chromium,
-// headless, with a fresh profile; both are closed by fermer().
+// Shared by the browser tests: the built site served on 127.0.0.1 and Debian's Chromium or
+// Firefox ESR, headless, with a fresh profile; both are closed by fermer().
 import http from "node:http";
 import fs from "node:fs";
 import os from "node:os";
@@ -51,7 +51,27 @@ export function serveur({ dossier = site, entetes = {} } = {}) {
   });
 }
 
+// The browser of the run: Debian's Chromium, or Firefox ESR (TABRELLE_NAVIGATEUR=firefox),
+// which puppeteer drives through WebDriver BiDi.
+export const firefox = process.env.TABRELLE_NAVIGATEUR === "firefox";
+// The reason to skip a test that needs Chromium's own DevTools protocol, in Firefox.
+export const seulChromium = firefox && "needs Chromium's DevTools protocol";
+
 export async function navigateur(autres = []) {
+  if (firefox) {
+    const profil = fs.mkdtempSync(path.join(os.tmpdir(), "tabrelle-firefox-"));
+    const browser = await puppeteer.launch({
+      browser: "firefox", executablePath: process.env.FIREFOX || "/usr/bin/firefox-esr",
+      headless: true, userDataDir: profil, timeout: 60000, protocolTimeout: 120000,
+      // The clipboard read without the menu Firefox shows a user first.
+      extraPrefsFirefox: { "dom.events.testing.asyncClipboard": true },
+    });
+    const fermer = async () => {
+      await browser.close().catch(() => {});
+      fs.rmSync(profil, { recursive: true, force: true });
+    };
+    return { browser, fermer };
+  }
   const profil = fs.mkdtempSync(path.join(os.tmpdir(), "tabrelle-chromium-"));
   const args = ["--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
     "--disable-component-update", "--disable-sync", "--disable-default-apps",
@@ -100,6 +120,18 @@ export async function lit(page) {
       modele: m,
     };
   });
+}
+
+// The page may read and write the clipboard (Firefox lets it by a preference of the profile).
+export async function autoriseClipboard(browser, url) {
+  if (firefox) return;
+  await browser.defaultBrowserContext().overridePermissions(url, ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
+}
+
+// A tap, where the browser can make one up: Firefox headless has no touch screen to give it.
+export async function tape(page, selecteur) {
+  if (firefox) await page.click(selecteur);
+  else await page.tap(selecteur);
 }
 
 export async function clique(page, touches) {

@@ -2,7 +2,7 @@
 // element and the drawn panels, compared with the native runner on the same keys.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { serveur, session, ouvre, prete, lit, statut, clique, natif, siteConstruit } from "./outils.mjs";
+import { serveur, session, ouvre, prete, lit, statut, clique, natif, siteConstruit, autoriseClipboard, seulChromium, firefox } from "./outils.mjs";
 
 const passe = !siteConstruit && "the site is not built (./scripts/web.sh build)";
 const ouverte = session(passe);
@@ -80,14 +80,14 @@ async function appuie(page, k) {
 // Typed keys against the clicks they stand for.
 const frappes = [
   { nom: "characters", touches: ["2", "+", "3", "*", "4", "="], clics: [26, 28, 27, 23, 20, 33] },
-  { nom: "numeric keypad", touches: ["Numpad1", "NumpadAdd", "Numpad2", "NumpadMultiply", "Numpad3", "NumpadEnter"], clics: [25, 28, 26, 23, 27, 33] },
-  { nom: "keypad decimal is the comma", touches: ["Numpad1", "NumpadDecimal", "Numpad5", "NumpadSubtract", "Numpad7", "NumpadDivide", "Numpad4", "Enter"], clics: [25, 31, 21, 29, 15, 24, 20, 33] },
+  { nom: "numeric keypad", pave: true, touches: ["Numpad1", "NumpadAdd", "Numpad2", "NumpadMultiply", "Numpad3", "NumpadEnter"], clics: [25, 28, 26, 23, 27, 33] },
+  { nom: "keypad decimal is the comma", pave: true, touches: ["Numpad1", "NumpadDecimal", "Numpad5", "NumpadSubtract", "Numpad7", "NumpadDivide", "Numpad4", "Enter"], clics: [25, 31, 21, 29, 15, 24, 20, 33] },
   { nom: "comma and backspace", touches: ["1", ",", "2", "5", "Backspace", "Enter"], clics: [25, 31, 26, 21, 3, 33] },
   { nom: "parentheses", touches: ["(", "1", "+", "2", ")", "/", "3", "Enter"], clics: [18, 25, 28, 26, 19, 24, 27, 33] },
 ];
 
 for (const f of frappes) {
-  test(`keys: ${f.nom}`, { skip: passe }, async () => {
+  test(`keys: ${f.nom}`, { skip: passe || (f.pave && seulChromium) }, async () => {
     const tape = await ouvre(ouverte.navigateur.browser, ouverte.serveur.url);
     for (const k of f.touches) await appuie(tape, k);
     const clique_ = await ouvre(ouverte.navigateur.browser, ouverte.serveur.url);
@@ -123,8 +123,7 @@ for (const aide of [["F1"], ["Shift", "?"]]) {
 }
 
 test("Ctrl+C writes the shown value to the clipboard, nothing before", { skip: passe }, async () => {
-  const contexte = ouverte.navigateur.browser.defaultBrowserContext();
-  await contexte.overridePermissions(ouverte.serveur.url, ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
+  await autoriseClipboard(ouverte.navigateur.browser, ouverte.serveur.url);
   const page = await ouvre(ouverte.navigateur.browser, ouverte.serveur.url);
   await page.bringToFront();
   await page.evaluate(() => navigator.clipboard.writeText("avant"));
@@ -141,7 +140,7 @@ test("Ctrl+C writes the shown value to the clipboard, nothing before", { skip: p
   await page.close();
 });
 
-test("the status element is a polite live region holding the result", { skip: passe }, async () => {
+test("the status element is a polite live region holding the result", { skip: passe || seulChromium }, async () => {
   const page = await ouvre(ouverte.navigateur.browser, ouverte.serveur.url);
   await clique(page, [25, 24, 27, 33]);
   const client = await page.createCDPSession();
@@ -159,12 +158,12 @@ test("the status element is a polite live region holding the result", { skip: pa
   for (const nom of ["Racine carrée", "Entrée, résultat", "Sept", "Virgule"]) assert.ok(boutons.includes(nom), nom);
   // With the desktop's descriptions, which end with the shortcut.
   const racine = nodes.find((n) => n.role?.value === "button" && n.name?.value === "Racine carrée");
-  assert.match(racine.description?.value || "", /Page Down$/);
+  assert.match(racine.description?.value || "", /Page suivante$/);
   assert.equal(await page.$eval('button[data-key="12"]', (b) => b.title), "Acs — cosinus inverse, en degrés (Alt+C)");
   await page.close();
 });
 
-test("works by touch, with no double-tap zoom on the keys", { skip: passe }, async () => {
+test("works by touch, with no double-tap zoom on the keys", { skip: passe || (firefox && "Firefox headless has no touch screen") }, async () => {
   const page = await ouverte.navigateur.browser.newPage();
   await page.setViewport({ width: 768, height: 1024, hasTouch: true, isMobile: true, deviceScaleFactor: 2 });
   await page.goto(ouverte.serveur.url);
@@ -292,8 +291,7 @@ test("the result and the reading of the calculation are announced in the desktop
 });
 
 test("paste, spreadsheet copy and history, as on the desktop", { skip: passe }, async () => {
-  const contexte = ouverte.navigateur.browser.defaultBrowserContext();
-  await contexte.overridePermissions(ouverte.serveur.url, ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
+  await autoriseClipboard(ouverte.navigateur.browser, ouverte.serveur.url);
   const clics = await ouvre(ouverte.navigateur.browser, ouverte.serveur.url);
   await clique(clics, [25, 26, 31, 21, 24, 20]);
   // The clipboard answers the page in front only.
@@ -327,7 +325,7 @@ test("paste, spreadsheet copy and history, as on the desktop", { skip: passe }, 
   await clics.close();
 });
 
-test("installs as an app: a manifest with the icon, no installability error", { skip: passe }, async () => {
+test("installs as an app: a manifest with the icon, no installability error", { skip: passe || seulChromium }, async () => {
   const page = await ouvre(ouverte.navigateur.browser, ouverte.serveur.url);
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 30000 });
   const client = await page.createCDPSession();

@@ -23,6 +23,13 @@ function deuxiemeVersion(dossier) {
 }
 
 const pret = (page) => page.waitForFunction(() => document.documentElement.dataset.pret === "1", { timeout: 30000 });
+// What the page and its service worker are at, for a step that waits too long.
+const etat = (page) => page.evaluate(async () => {
+  const r = await navigator.serviceWorker.getRegistration();
+  return JSON.stringify({ version: document.documentElement.dataset.version || "1",
+    indice: document.getElementById("indice").textContent, attente: Boolean(r && r.waiting), caches: await caches.keys() });
+}).catch((e) => e.message);
+const attend = (page, etape, promesse) => promesse.catch(async (e) => { throw new Error(`${etape}: ${e.message} ${await etat(page)}`); });
 const version = (page) => page.evaluate(() => document.documentElement.dataset.version || "1");
 
 test("a returning visitor is told of the second version, then gets it at the next start", { skip: passe, timeout: 120000 }, async () => {
@@ -45,18 +52,20 @@ test("a returning visitor is told of the second version, then gets it at the nex
     await page.reload();
     await pret(page);
     assert.equal(await version(page), "1");
-    await page.waitForFunction(() => !document.getElementById("indice").hidden &&
-      document.getElementById("indice").textContent.startsWith("Nouvelle version"), { timeout: 30000 });
+    await attend(page, "the notice", page.waitForFunction(() => !document.getElementById("indice").hidden &&
+      document.getElementById("indice").textContent.startsWith("Nouvelle version"), { timeout: 30000 }));
     assert.match(await page.$eval("#annonce", (a) => a.textContent), /^Nouvelle version de Tabrelle prête/);
 
-    // The next start takes it, with its own files.
-    await page.reload();
-    await page.waitForFunction(() => document.documentElement.dataset.version === "2" &&
-      document.documentElement.dataset.pret === "1", { timeout: 30000 });
-    const caches = await page.evaluate(() => window.caches.keys());
+    // The next start takes it, with its own files: the page closed, the calculator opened again.
+    await page.close();
+    const suivante = await contexte.newPage();
+    await suivante.goto(s.url);
+    await attend(suivante, "the second version", suivante.waitForFunction(() => document.documentElement.dataset.version === "2" &&
+      document.documentElement.dataset.pret === "1", { timeout: 30000 }));
+    const caches = await suivante.evaluate(() => window.caches.keys());
     assert.equal(caches.length, 1);
     assert.match(caches[0], /-2$/);
-    assert.equal(await page.$eval("#indice", (e) => e.hidden), true);
+    assert.equal(await suivante.$eval("#indice", (e) => e.hidden), true);
   } finally {
     await contexte.close();
     await s.fermer();

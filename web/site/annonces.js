@@ -11,6 +11,7 @@ const annonceur = /** @type {HTMLElement} */ (document.getElementById("annonce")
 const historique = /** @type {HTMLElement} */ (document.getElementById("historique"));
 const indice = /** @type {HTMLElement} */ (document.getElementById("indice"));
 const fermeHistorique = /** @type {HTMLElement} */ (document.getElementById("ferme-historique"));
+const aPropos = /** @type {HTMLElement} */ (document.getElementById("a-propos"));
 
 // The hint's font, made smaller for a text longer than its room.
 const TaillesIndice = [15, 14, 13, 12, 11];
@@ -32,6 +33,9 @@ function montreIndice() {
     indice.hidden = !texte;
     ajusteIndice();
   }
+  // The about link waits under the hint and the history, where a tap would reach it unseen.
+  const cache = Boolean(texte) || !historique.hidden;
+  if (aPropos.hidden !== cache) aPropos.hidden = cache;
 }
 
 /**
@@ -67,10 +71,10 @@ export function annonce(n) {
   if (fenetre.title !== (n.Indice || "")) fenetre.title = n.Indice || "";
   // Shown while it stands, as the window shows it beside itself; spoken above already.
   dernierIndice = n.Indice;
-  montreIndice();
   if (n.PressePapiers !== null && navigator.clipboard)
     navigator.clipboard.writeText(n.PressePapiers).catch(() => {});
   if (historique.hidden !== !n.HistoriqueVisible) historique.hidden = fermeHistorique.hidden = !n.HistoriqueVisible;
+  montreIndice();
   if (n.HistoriqueVisible) montreHistorique(n.Historique);
 }
 

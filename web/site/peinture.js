@@ -211,6 +211,7 @@ export function peint(n, avant) {
 const indice = /** @type {HTMLElement} */ (document.getElementById("indice"));
 const historique = /** @type {HTMLElement} */ (document.getElementById("historique"));
 const fermeHistorique = /** @type {HTMLElement} */ (document.getElementById("ferme-historique"));
+const aPropos = /** @type {HTMLElement} */ (document.getElementById("a-propos"));
 /** @type {import("./ecran.js").Gabarit | null} */
 let mesures = null;
 
@@ -238,6 +239,9 @@ export function dimensionne(n) {
   const zoom = etat.zoom = p.zoom;
   boite(fenetre, p.fenetre);
   boite(indice, p.indice);
+  // The link to the about page in a corner of that room, under the hint and the history.
+  aPropos.style.right = window.innerWidth - (p.cote.left + p.cote.width) + "px";
+  aPropos.style.bottom = window.innerHeight - (p.cote.top + p.cote.height) + "px";
   if (p.historique) {
     boite(historique, p.historique);
     fermeHistorique.style.left = p.historique.left + p.historique.width - 44 + "px";

@@ -6,8 +6,9 @@ export const TexteNouvelleVersion =
   "Nouvelle version de Tabrelle prête : elle s'ouvrira au prochain démarrage";
 
 /**
- * At the start, before anything runs: a version waiting is taken, and the page starts again
- * on it. Resolves to false when the page goes on as it is.
+ * At the start, before anything runs: a version waiting is asked to take over, and the page
+ * starts again on it. The browser may hold it back while the old one has work (then it takes
+ * over later, for the start after): the page goes on as it is, and resolves to false.
  * @returns {Promise<boolean>}
  */
 export async function prendVersionEnAttente() {
@@ -24,8 +25,7 @@ export async function prendVersionEnAttente() {
   /** @type {Promise<boolean>} */
   const prise = new Promise((r) => {
     navigator.serviceWorker.addEventListener("controllerchange", () => r(true), { once: true });
-    // A version that does not take over in a few seconds is left for the next time.
-    setTimeout(() => r(false), 5000);
+    setTimeout(() => r(false), 3000);
   });
   attente.postMessage("prends");
   const prend = await prise;
@@ -42,10 +42,13 @@ export function enregistre(annonce) {
   navigator.serviceWorker.register("sw.js").then((enregistrement) => {
     // Only an update waits: the first version takes the page at once.
     const attend = () => { if (enregistrement.waiting && navigator.serviceWorker.controller) annonce(); };
-    attend();
-    enregistrement.addEventListener("updatefound", () => {
+    const suit = () => {
       const nouveau = enregistrement.installing;
       if (nouveau) nouveau.addEventListener("statechange", attend);
-    });
+    };
+    // The update the page's load started may be installing already, or done.
+    attend();
+    suit();
+    enregistrement.addEventListener("updatefound", suit);
   }).catch(() => {});
 }
