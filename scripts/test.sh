@@ -26,7 +26,8 @@ TABRELLE_WERROR=ON "$TOP/scripts/web.sh" build
   web/site tests/web bench/web scripts/web-captures.mjs &&
   tests/web/node_modules/.bin/tsc -p tests/web/tsconfig.json)
 # In Debian's Chromium, then in Firefox ESR (driven through WebDriver BiDi).
-TESTS_WEB=(page.test.mjs ecran.test.mjs bornes.test.mjs versions.test.mjs differentiel.test.mjs)
+TESTS_WEB=(page.test.mjs ecran.test.mjs bornes.test.mjs versions.test.mjs differentiel.test.mjs
+  valeur_exacte.test.mjs)
 (cd "$TOP/tests/web" && node --test "${TESTS_WEB[@]}")
 echo "== The web edition in headless Firefox ESR"
 (cd "$TOP/tests/web" && TABRELLE_NAVIGATEUR=firefox node --test "${TESTS_WEB[@]}")

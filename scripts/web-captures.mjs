@@ -19,11 +19,21 @@ for (const t of tailles) t.touches = calcul;
 for (const [w, h] of [[360, 640], [640, 360]])
   tailles.push({ nom: `${w}x${h}`, width: w, height: h, deviceScaleFactor: 2, isMobile: true, hasTouch: true, touches: indice });
 
+// The exact value's panel after 3/4+5/6 ENT, shown by its button, on a phone and a desktop.
+const fractions = [27, 24, 20, 28, 21, 24, 22, 33];
+tailles.push(
+  { nom: "valeur-exacte-phone", width: 360, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
+    touches: fractions, exacte: true },
+  { nom: "valeur-exacte-desktop", width: 1280, height: 800, deviceScaleFactor: 1, touches: fractions, exacte: true });
+
 const s = await outils.serveur();
 const { browser, fermer } = await outils.navigateur();
 try {
   for (const t of tailles) {
     const page = await outils.ouvre(browser, s.url, t);
+    // The panel as each picture asks, whatever an earlier one left remembered.
+    const montre = await page.evaluate(() => window.tabrelle.modele().ValeurExacteVisible);
+    if (montre !== Boolean(t.exacte)) await page.click("#bouton-valeur-exacte");
     await outils.clique(page, t.touches);
     const fichier = path.join(racine, `docs/web-${t.nom}.png`);
     await page.screenshot({ path: fichier });

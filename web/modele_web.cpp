@@ -78,6 +78,24 @@ std::array<const Etiquette*, 9> EtiquettesDe(const Calculatrice& c) {
 
 }  // namespace
 
+namespace {
+
+void PanneauExactJson(Json& j, const PanneauExact& p) {
+  static constexpr const char* Formes[] = {"Vide", "Fraction", "Phrase"};
+  j.Objet();
+  j.Cle("Forme").Valeur(Formes[static_cast<int>(p.forme)]);
+  j.Cle("Negatif").Valeur(p.negatif);
+  j.Cle("Numerateur").Valeur(p.numerateur).Cle("Denominateur").Valeur(p.denominateur);
+  j.Cle("Decimale").Valeur(p.decimale).Cle("Periode").Valeur(p.periode);
+  j.Cle("Suite").Valeur(p.suite);
+  j.Cle("Facteurs").Valeur(p.facteurs).Cle("Division").Valeur(p.division);
+  j.Cle("Simplification").Valeur(p.simplification).Cle("Phrase").Valeur(p.phrase);
+  j.Cle("Ecrit").Valeur(p.Ecrit());
+  j.FinObjet();
+}
+
+}  // namespace
+
 std::string DispositionJson() {
   Json j(Json::NonFini::Nul);
   j.Objet();
@@ -190,6 +208,13 @@ std::string ModeleJson(const Session& session, const Rendu& rendu) {
     for (const EntreeHistorique& e : session.Calculs().Entrees())
       j.Valeur(e.Ligne());
   j.FinTableau();
+  // The exact value's panel, only while it is shown.
+  j.Cle("ValeurExacteVisible").Valeur(session.ValeurExacteVisible());
+  j.Cle("ValeurExacte");
+  if (session.ValeurExacteVisible())
+    PanneauExactJson(j, session.PanneauValeurExacte());
+  else
+    j.Nul();
   j.FinObjet();
   return std::move(j).Resultat();
 }

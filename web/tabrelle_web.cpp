@@ -91,7 +91,8 @@ EMSCRIPTEN_KEEPALIVE const char* tabrelle_appui(const char* cle, const char* cod
                                                 int repetition) {
   const Rendu r = Page()->Traite(
       AppuiTouche{Cle(cle, code), web::TraduitWeb(cle, code, bits), repetition != 0});
-  if (!r.calcul && !r.pressePapiers && !r.historiqueVisible) return Rend({});
+  if (!r.calcul && !r.pressePapiers && !r.historiqueVisible && !r.valeurExacteVisible)
+    return Rend({});
   return Rend(web::ModeleJson(*Page(), r));
 }
 
@@ -113,6 +114,16 @@ EMSCRIPTEN_KEEPALIVE const char* tabrelle_entree(int index) {
 // The history's close button.
 EMSCRIPTEN_KEEPALIVE const char* tabrelle_ferme_historique() {
   return Applique(FermeHistorique{});
+}
+
+// The button « Valeur exacte »: shows or hides the exact value's panel, as F does.
+EMSCRIPTEN_KEEPALIVE const char* tabrelle_valeur_exacte() {
+  return Applique(Raccourci{confort::Action::ValeurExacte});
+}
+
+// The panel shown or not as the page remembered it.
+EMSCRIPTEN_KEEPALIVE const char* tabrelle_choix_valeur_exacte(int oui) {
+  return Applique(ChoixValeurExacte{oui != 0});
 }
 
 // "1" when a browser key is the calculator's rather than the browser's: every key without

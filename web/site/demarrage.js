@@ -6,6 +6,7 @@ import { construit, police } from "./controles.js";
 import { peint, dimensionne } from "./peinture.js";
 import { annonce, annonceVersion, ajusteIndice, ecouteHistorique, valeurDeDepart } from "./annonces.js";
 import { ecoute } from "./saisie.js";
+import { ecouteValeurExacte, montreValeurExacte, valeurExacteRetenue } from "./valeur_exacte.js";
 import { enregistre, prendVersionEnAttente, TexteNouvelleVersion } from "./versions.js";
 
 /** @typedef {import("./module.js").Modele} Modele */
@@ -19,8 +20,10 @@ function montre(reponse) {
   const avant = etat.modele;
   /** @type {Modele} */
   const n = JSON.parse(reponse);
-  // The history shown or hidden takes or gives back its room beside the calculator.
-  const place = avant && avant.HistoriqueVisible !== n.HistoriqueVisible;
+  // The history or the exact value shown or hidden takes or gives back its room beside the
+  // calculator.
+  const place = avant && (avant.HistoriqueVisible !== n.HistoriqueVisible ||
+    avant.ValeurExacteVisible !== n.ValeurExacteVisible);
   if (place) {
     etat.modele = n;
     dimensionne(n);
@@ -28,6 +31,7 @@ function montre(reponse) {
     peint(n, avant);
   }
   annonce(n);
+  montreValeurExacte(n);
   if (place) ajusteIndice();
 }
 
@@ -53,12 +57,17 @@ async function demarre() {
   construit(evenement);
   ecoute(evenement, montre);
   ecouteHistorique(evenement);
+  ecouteValeurExacte(evenement);
   window.addEventListener("resize", () => {
     dimensionne(etat.modele);
     ajusteIndice();
   });
-  const n = JSON.parse(appel("tabrelle_demarre"));
+  /** @type {Modele} */
+  let n = JSON.parse(appel("tabrelle_demarre"));
+  // The exact value's panel as the last visit left it.
+  if (valeurExacteRetenue()) n = JSON.parse(appel("tabrelle_choix_valeur_exacte", 1));
   dimensionne(n);
+  montreValeurExacte(n);
   valeurDeDepart(n.Valeur);
   performance.mark("tabrelle-pret");
   document.documentElement.dataset.pret = "1";

@@ -1,7 +1,7 @@
 // @ts-check
-// Where the calculator, its hint and its history go on the screen. The hint and the history
-// never cover a key: they go in the room the calculator leaves, and when there is none the
-// calculator is made smaller. On a screen too low for keys of a finger's size, the keypad's
+// Where the calculator, its hint, the button « Valeur exacte », the exact value's panel and the
+// history go on the screen. None of them covers a key: they go in the room the calculator
+// leaves, and when there is none the calculator is made smaller. On a screen too low for keys of a finger's size, the keypad's
 // lower rows go to the right of the upper ones ("large"). No DOM here: the tests run it alone.
 
 /** @typedef {import("./module.js").Rect} Rect */
@@ -11,8 +11,11 @@
 export const ToucheMin = 44;
 // The room the hint needs, alone or above the history (CSS pixels): three lines, or two.
 const Indice = { seul: 60, avecHistorique: 40 };
-// The history's least room, below the hint: four lines.
-const HistoriqueMin = 72;
+// The history's least room, below the hint: four lines; the exact value's: a fraction and its
+// decimal writing.
+const HistoriqueMin = 72, ExacteMin = 72;
+// The button « Valeur exacte », beside the hint: a finger's size.
+const Bouton = { largeur: 132, hauteur: 44 };
 // The least width of the room beside the calculator, and the most it takes.
 const LargeurMin = 160, LargeurMax = 420;
 const Marge = 4;
@@ -91,8 +94,8 @@ function arrangement(g, large) {
 
 /**
  * @typedef {{ large: boolean, zoom: number, fenetre: Boite, cote: Boite, indice: Boite,
- *   historique: Boite | null, W: number, H: number, decale: (r: Rect) => Rect, cadres: Rect[],
- *   aide: Rect }} Plan
+ *   bouton: Boite, exacte: Boite | null, historique: Boite | null, W: number, H: number,
+ *   decale: (r: Rect) => Rect, cadres: Rect[], aide: Rect }} Plan
  */
 
 /**
@@ -142,35 +145,53 @@ function placeA(g, a, zoom, vue, besoin, historique) {
  * @param {boolean} large
  * @param {{ largeur: number, hauteur: number }} vue
  * @param {boolean} historique
+ * @param {boolean} exacte the exact value's panel is shown
  * @returns {Plan | null}
  */
-function meilleur(g, large, vue, historique) {
+function meilleur(g, large, vue, historique, exacte) {
   const a = arrangement(g, large);
-  const besoin = historique ? Indice.avecHistorique + HistoriqueMin : Indice.seul;
+  const panneaux = (historique ? HistoriqueMin + Marge : 0) + (exacte ? ExacteMin + Marge : 0);
+  // The button goes beside the hint, as high as it, a finger's size at most.
+  const besoin = (panneaux ? Indice.avecHistorique : Indice.seul) + panneaux;
+  // Either panel takes the room below the hint and the button.
+  const dessous = historique || exacte;
   // The room only grows as the zoom falls: the largest zoom that leaves it, by halves, from
   // the zoom that fills the screen down to a quarter of it.
   const plein = Math.min((vue.largeur * g.T) / a.W, (vue.hauteur * g.T) / a.H);
   let zoom = plein;
-  if (!placeA(g, a, plein, vue, besoin, historique)) {
+  if (!placeA(g, a, plein, vue, besoin, dessous)) {
     let bas = plein / 4, haut = plein;
-    if (!placeA(g, a, bas, vue, besoin, historique)) return null;
+    if (!placeA(g, a, bas, vue, besoin, dessous)) return null;
     for (let i = 0; i < 30; ++i) {
       const milieu = (bas + haut) / 2;
-      if (placeA(g, a, milieu, vue, besoin, historique)) bas = milieu;
+      if (placeA(g, a, milieu, vue, besoin, dessous)) bas = milieu;
       else haut = milieu;
     }
     zoom = bas;
   }
-  const p = /** @type {{ fenetre: Boite, cote: Boite }} */ (placeA(g, a, zoom, vue, besoin, historique));
+  const p = /** @type {{ fenetre: Boite, cote: Boite }} */ (placeA(g, a, zoom, vue, besoin, dessous));
   // The room above the right column is as wide as the column: too narrow at this zoom.
   if (p.cote.width < LargeurMin) return null;
-  const hautIndice = historique ? Indice.avecHistorique : p.cote.height;
+  const c = p.cote;
+  const hautIndice = dessous ? Indice.avecHistorique : c.height;
+  // On the right of the hint's room where it leaves the hint enough; else over its corner,
+  // where the hint lets taps through.
+  const aCote = c.width >= LargeurMin + Bouton.largeur + Marge;
+  const bouton = { left: c.left + c.width - Bouton.largeur, top: c.top, width: Bouton.largeur,
+    height: Math.min(hautIndice, Bouton.hauteur) };
+  const indice = { ...c, width: aCote ? c.width - Bouton.largeur - Marge : c.width, height: hautIndice };
+  // Below the hint the exact value, then the history, each its share of the room.
+  const haut = c.top + hautIndice + Marge, reste = c.top + c.height - haut;
+  const partExacte = !historique ? reste
+    : Math.min(reste - Marge - HistoriqueMin, Math.max(ExacteMin, Math.round((reste - Marge) * 0.45)));
   return {
-    large, zoom, fenetre: p.fenetre, cote: p.cote,
-    indice: { ...p.cote, height: hautIndice },
-    historique: historique
-      ? { ...p.cote, top: p.cote.top + hautIndice + Marge, height: p.cote.height - hautIndice - Marge }
-      : null,
+    large, zoom, fenetre: p.fenetre, cote: c,
+    indice,
+    bouton,
+    exacte: exacte ? { ...c, top: haut, height: partExacte } : null,
+    historique: !historique ? null
+      : exacte ? { ...c, top: haut + partExacte + Marge, height: reste - partExacte - Marge }
+      : { ...c, top: haut, height: reste },
     W: a.W, H: a.H, decale: a.decale, cadres: a.cadres, aide: a.aide,
   };
 }
@@ -180,19 +201,22 @@ function meilleur(g, large, vue, historique) {
  * @param {Gabarit} g
  * @param {{ largeur: number, hauteur: number }} vue
  * @param {boolean} historique whether the history is shown
+ * @param {boolean} [exacte] whether the exact value's panel is
  * @returns {Plan}
  */
-export function plan(g, vue, historique) {
-  const classique = meilleur(g, false, vue, historique);
+export function plan(g, vue, historique, exacte = false) {
+  const classique = meilleur(g, false, vue, historique, exacte);
   const cote = (/** @type {Plan | null} */ p) => (p ? (Math.min(g.touche.largeur, g.touche.hauteur) * p.zoom) / g.T : 0);
   // The desktop's arrangement while its keys are big enough or the other does no better.
   if (classique && cote(classique) >= ToucheMin) return classique;
-  const large = meilleur(g, true, vue, historique);
+  const large = meilleur(g, true, vue, historique, exacte);
   if (large && cote(large) > cote(classique)) return large;
   if (classique) return classique;
   // A screen too small for anything: the window alone, filling it.
   const zoom = Math.min((vue.largeur * g.T) / g.W, (vue.hauteur * g.T) / g.H);
   const fenetre = { left: 0, top: 0, width: (g.W * zoom) / g.T, height: (g.H * zoom) / g.T };
-  return { large: false, zoom, fenetre, cote: fenetre, indice: fenetre, historique: historique ? fenetre : null,
+  return { large: false, zoom, fenetre, cote: fenetre, indice: fenetre,
+    bouton: { ...fenetre, width: Bouton.largeur, height: Bouton.hauteur },
+    exacte: exacte ? fenetre : null, historique: historique ? fenetre : null,
     W: g.W, H: g.H, decale: (r) => r, cadres: [g.cadre], aide: g.aide };
 }

@@ -21,7 +21,14 @@
  *   Etiquettes: Etiquette[], Touche: Touche[], Infobulles: Record<string, string>,
  *   Valeur: string, Annonces: string[], Indice: string, PressePapiers: string | null,
  *   Clipboard: string | null, ClipboardWrites: number,
- *   HistoriqueVisible: boolean, Historique: string[], Sequence: string, plan?: object }} Modele
+ *   HistoriqueVisible: boolean, Historique: string[], Sequence: string, plan?: object,
+ *   ValeurExacteVisible: boolean, ValeurExacte: PanneauExact | null }} Modele
+ */
+/**
+ * The exact value's panel, while it is shown.
+ * @typedef {{ Forme: "Vide" | "Fraction" | "Phrase", Negatif: boolean, Numerateur: string,
+ *   Denominateur: string, Decimale: string, Periode: string, Suite: boolean, Facteurs: string,
+ *   Division: string, Simplification: string, Phrase: string, Ecrit: string }} PanneauExact
  */
 /**
  * The part of the Emscripten module the page uses.

@@ -4,6 +4,7 @@
 import { etat } from "./module.js";
 import { fenetre, panneaux, etiquettes, touches, cotes, cadres, couleur, police, px, place, placeTel } from "./controles.js";
 import { gabarit, plan } from "./ecran.js";
+import { placeValeurExacte } from "./valeur_exacte.js";
 
 /** @typedef {import("./module.js").Modele} Modele */
 /** @typedef {import("./module.js").Rect} Rect */
@@ -227,7 +228,7 @@ function boite(el, b) {
 }
 
 /**
- * Places the window, its hint and its history on the screen, at the largest zoom that leaves
+ * Places the window, its hint, the exact value and its history on the screen, at the largest zoom that leaves
  * them room, and paints it again.
  * @param {Modele} n the model in force, or the first one
  */
@@ -235,10 +236,12 @@ export function dimensionne(n) {
   const d = etat.d;
   const aide = n.Etiquettes[d.Etiquettes.findIndex((e) => e.Name === "Aide")];
   mesures ??= gabarit(d, n.Touche, aide);
-  const p = etat.plan = plan(mesures, { largeur: window.innerWidth, hauteur: window.innerHeight }, n.HistoriqueVisible);
+  const p = etat.plan = plan(mesures, { largeur: window.innerWidth, hauteur: window.innerHeight },
+    n.HistoriqueVisible, n.ValeurExacteVisible);
   const zoom = etat.zoom = p.zoom;
   boite(fenetre, p.fenetre);
   boite(indice, p.indice);
+  placeValeurExacte(p.bouton, p.exacte, zoom);
   // The link to the about page in a corner of that room, under the hint and the history.
   aPropos.style.right = window.innerWidth - (p.cote.left + p.cote.width) + "px";
   aPropos.style.bottom = window.innerHeight - (p.cote.top + p.cote.height) + "px";
