@@ -109,8 +109,7 @@ TEST_F(ValeurExacteQt, Screenshots) {
     p.fenetre.Zoome(z, false);
     p.Tape(u"3/4+5/6=");
     F(p.fenetre);
-    Capture(p.fenetre, *p.fenetre.ValeurExacte(),
-            QStringLiteral("valeur-exacte-zoom-%1").arg(z));
+    Capture(p.fenetre, *p.fenetre.ValeurExacte(), QStringLiteral("valeur-exacte-zoom-%1").arg(z));
   }
   // The other forms, to look at.
   for (const char16_t* calcul : {u"84/126=", u"O360=", u"O2×p=", u"O1/97="}) {
