@@ -1,6 +1,7 @@
 // The exact value's window through the real window: F shows it beside the calculator, never
 // over it, at every zoom; it draws the session's panel, says it to the accessible tree, and is
 // remembered. Its pictures are looked at for docs/.
+#include <QAccessible>
 #include <QDir>
 #include <QImage>
 #include <QKeyEvent>
@@ -65,6 +66,11 @@ TEST_F(ValeurExacteQt, FShowsItBesideTheWindowAtEveryZoom) {
   EXPECT_EQ(vue->Panneau().numerateur, u"19");
   EXPECT_EQ(vue->Panneau().denominateur, u"12");
   EXPECT_EQ(vue->accessibleDescription(), QStringLiteral("19/12 ; 1,58(3)"));
+  // As the accessibility bus gets it.
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(vue);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Valeur exacte"));
+  EXPECT_EQ(a->text(QAccessible::Description), QStringLiteral("19/12 ; 1,58(3)"));
   for (double z : {1.0, 1.5, 2.0, 3.0, 4.0}) {
     SCOPED_TRACE(z);
     p.fenetre.Zoome(z, false);
