@@ -20,22 +20,10 @@ namespace {
 // A screen where every zoom step fits, and room on the left of the window.
 const EcranSysteme GrandEcran{1920 * 15, 1200 * 15};
 
-class ValeurExacteQt : public ::testing::Test {
+class ValeurExacteQt : public ReglagesNeufs {
  protected:
-  void SetUp() override {
-    QSettings().clear();
-    DefinitZoom(1);
-  }
-  void TearDown() override {
-    QSettings().clear();
-    DefinitZoom(1);
-  }
   static void F(FenetreTabrelle& f) {
-    QWidget* cible = f.findChild<QWidget*>(QStringLiteral("PictFocus"));
-    QKeyEvent appui(QEvent::KeyPress, Qt::Key_F, Qt::NoModifier, QStringLiteral("f"));
-    QApplication::sendEvent(cible, &appui);
-    QKeyEvent relache(QEvent::KeyRelease, Qt::Key_F, Qt::NoModifier, QStringLiteral("f"));
-    QApplication::sendEvent(cible, &relache);
+    Raccourci(f, Qt::Key_F, QStringLiteral("f"));
     QCoreApplication::processEvents();
   }
   // The window and the panel as they stand on the screen, on white.
