@@ -28,6 +28,9 @@ ETAPES = [
     ("BackSpace", "effacé : égale"),
     # The classroom shortcut, the help as it opens, and the result as the help closes.
     ("ctrl+h", "historique affiché"), ("F1", "Utilisation du clavier"), ("Escape", "3"),
+    # The exact value said by F3, then its panel shown and hidden by F.
+    ("F3", "3 est un nombre premier"), ("f", "valeur exacte affichée : 3 est un nombre premier"),
+    ("f", "valeur exacte fermée"),
 ]
 PAS = 0.4
 DELAI = 1.5  # seconds left for Orca's last words
