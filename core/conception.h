@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/toolkit.h"
+
 #include "core/touches.h"
 
 namespace tabrelle::disposition {
@@ -17,6 +19,11 @@ struct PoliceDessin {
   bool Gras = false;
   bool Italique = false;
 };
+
+// The font a control starts with.
+inline Police PoliceDe(const PoliceDessin& police) {
+  return Police{Texte(police.Nom), police.Taille, police.Gras, police.Italique};
+}
 
 struct Rect {
   double Left, Top, Width, Height;

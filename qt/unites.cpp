@@ -26,10 +26,6 @@ QColor CouleurQt(std::uint32_t couleur) {
                 static_cast<int>((couleur >> 16) & 0xFF));
 }
 
-Police PoliceDe(const disposition::PoliceDessin& police) {
-  return Police{Texte(police.Nom), police.Taille, police.Gras, police.Italique};
-}
-
 QRect PlacePixels(double left, double top, double width, double height, QPointF origine) {
   const double x = origine.x() + left;
   const double y = origine.y() + top;

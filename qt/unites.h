@@ -25,8 +25,6 @@ inline QString TexteQt(const Texte& texte) {
   return QString::fromStdU16String(texte);
 }
 
-Police PoliceDe(const disposition::PoliceDessin& police);
-
 // The window's zoom, 1 by default: pixel sizes and fonts are drawn at it while the logic keeps
 // its twips. One window per process, so the factor is the process's.
 double Zoom();

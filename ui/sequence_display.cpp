@@ -33,7 +33,7 @@ constexpr double TaillePetitMoinsUn = 6.75;
 constexpr std::u16string_view MoinsUn = u"–1";
 
 Police PoliceBase() {
-  return Police{Texte(disposition::PoliceSequence.Nom), disposition::PoliceSequence.Taille};
+  return disposition::PoliceDe(disposition::PoliceSequence);
 }
 
 // A token drawn in a way of its own: its text, font, colour and top. The inverse functions are
