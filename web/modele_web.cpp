@@ -33,14 +33,6 @@ void Rect(Json& j, std::string_view nom, const d::Rect& r) {
 }
 
 // Name is the family the logic asks for, Family the font the page draws with.
-void PoliceJson(Json& j, const d::PoliceDessin& p) {
-  j.Cle("Font").Objet();
-  j.Cle("Name").Valeur(p.Nom).Cle("Family").Valeur(FamilleReelle(p.Nom));
-  j.Cle("Size").Valeur(p.Taille);
-  j.Cle("Bold").Valeur(p.Gras).Cle("Italic").Valeur(p.Italique);
-  j.FinObjet();
-}
-
 void PoliceJson(Json& j, const Police& p) {
   j.Cle("Font").Objet();
   j.Cle("Name").Valeur(p.Nom).Cle("Family").Valeur(FamilleReelle(p.Nom));
@@ -118,7 +110,7 @@ std::string DispositionJson() {
   for (std::size_t i = 0; i < Etiquettes().size(); ++i) {
     const EtiquetteVue& e = Etiquettes()[i];
     j.Objet().Cle("Name").Valeur(e.nom);
-    PoliceJson(j, *e.police);
+    PoliceJson(j, d::PoliceDe(*e.police));
     j.FinObjet();
   }
   j.FinTableau();
@@ -127,7 +119,7 @@ std::string DispositionJson() {
     j.Objet();
     j.Cle("Label").Valeur(NomTouche(i)).Cle("Description").Valeur(DescriptionTouche(i));
     j.Cle("Tooltip").Valeur(InfobulleTouche(i));
-    PoliceJson(j, d::Touches[static_cast<std::size_t>(i)].Police);
+    PoliceJson(j, d::PoliceDe(d::Touches[static_cast<std::size_t>(i)].Police));
     j.FinObjet();
   }
   j.FinTableau();
