@@ -2,7 +2,7 @@
 // key, keys of a finger's size on phones in both orientations, the history closed by a tap.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { session, ouvre, clique, lit, tape, siteConstruit } from "./outils.mjs";
+import { session, ouvre, clique, lit, tape, siteConstruit, seCoupent, dans, releveBoites } from "./outils.mjs";
 
 const passe = !siteConstruit && "the site is not built (./scripts/web.sh build)";
 const ouverte = session(passe);
@@ -11,27 +11,8 @@ const ouverte = session(passe);
 const versIndice = [25, 28, 26, 33, 26, 23, 23];
 
 // What is on screen: the visible keys, the panels, the hint, the history and its button.
-function releve(page) {
-  return page.evaluate(() => {
-    const boite = (el) => {
-      if (!el || el.hidden || !el.getClientRects().length) return null;
-      const r = el.getBoundingClientRect();
-      return { l: r.left, t: r.top, r: r.right, b: r.bottom, id: el.id || el.dataset.key };
-    };
-    return {
-      vue: { l: 0, t: 0, r: innerWidth, b: innerHeight },
-      touches: [...document.querySelectorAll("button[data-key]")].map(boite).filter(Boolean),
-      panneaux: [...document.querySelectorAll("#fenetre > canvas")].map(boite).filter(Boolean),
-      indice: boite(document.getElementById("indice")),
-      historique: boite(document.getElementById("historique")),
-      ferme: boite(document.getElementById("ferme-historique")),
-      lien: boite(document.getElementById("a-propos")),
-    };
-  });
-}
-
-const seCoupent = (a, b) => a.l < b.r - 0.5 && b.l < a.r - 0.5 && a.t < b.b - 0.5 && b.t < a.b - 0.5;
-const dans = (a, v) => a.l >= v.l - 0.5 && a.t >= v.t - 0.5 && a.r <= v.r + 0.5 && a.b <= v.b + 0.5;
+const releve = (page) => releveBoites(page,
+  { indice: "indice", historique: "historique", ferme: "ferme-historique", lien: "a-propos" });
 
 function verifie(vu, apart) {
   // The about link too stays off the keys; the hint and the history hide it.

@@ -166,3 +166,25 @@ export function session(passe) {
   });
   return ouverte;
 }
+
+// What is on screen, in CSS pixels: the view, the visible keys and panels, and the element of
+// each id of `ids` (null when hidden), under the same names.
+export function releveBoites(page, ids) {
+  return page.evaluate((ids) => {
+    const boite = (el) => {
+      if (!el || el.hidden || !el.getClientRects().length) return null;
+      const r = el.getBoundingClientRect();
+      return { l: r.left, t: r.top, r: r.right, b: r.bottom, id: el.id || el.dataset.key };
+    };
+    return {
+      vue: { l: 0, t: 0, r: innerWidth, b: innerHeight },
+      touches: [...document.querySelectorAll("button[data-key]")].map(boite).filter(Boolean),
+      panneaux: [...document.querySelectorAll("#fenetre > canvas")].map(boite).filter(Boolean),
+      ...Object.fromEntries(Object.entries(ids).map(([nom, id]) => [nom, boite(document.getElementById(id))])),
+    };
+  }, ids);
+}
+
+// Two boxes that overlap, a box inside another, half a pixel allowed.
+export const seCoupent = (a, b) => a.l < b.r - 0.5 && b.l < a.r - 0.5 && a.t < b.b - 0.5 && b.t < a.b - 0.5;
+export const dans = (a, v) => a.l >= v.l - 0.5 && a.t >= v.t - 0.5 && a.r <= v.r + 0.5 && a.b <= v.b + 0.5;

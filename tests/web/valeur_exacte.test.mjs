@@ -4,13 +4,12 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import fs from "node:fs";
-import path from "node:path";
-import { spawnSync } from "node:child_process";
-import { session, ouvre, prete, clique, lit, siteConstruit, tape, racine } from "./outils.mjs";
+import {
+  session, ouvre, prete, clique, lit, siteConstruit, tape, runnerNatif, natif, seCoupent, dans, releveBoites,
+} from "./outils.mjs";
 
 const passe = !siteConstruit && "the site is not built (./scripts/web.sh build)";
 const ouverte = session(passe);
-const runnerNatif = path.join(racine, "build/default/runner/tabrelle-script");
 
 // A page whose browser remembers no panel shown.
 async function ouvreSansReglage(v) {
@@ -46,32 +45,14 @@ test("run answers exact with the runner's bytes", { skip: passe }, async () => {
   assert.equal(lignes[7].Exacte, false);
   assert.equal(lignes[8].Exacte, false);
   if (fs.existsSync(runnerNatif))
-    assert.equal(r.stdout, spawnSync(runnerNatif, [], { input: script }).stdout.toString());
+    assert.equal(r.stdout, natif(script).stdout);
   await page.close();
 });
 
 // The panel and the button, their boxes, and every key's and panel's.
-function releve(page) {
-  return page.evaluate(() => {
-    const boite = (el) => {
-      if (!el || el.hidden || !el.getClientRects().length) return null;
-      const r = el.getBoundingClientRect();
-      return { l: r.left, t: r.top, r: r.right, b: r.bottom, id: el.id || el.dataset.key };
-    };
-    return {
-      vue: { l: 0, t: 0, r: innerWidth, b: innerHeight },
-      touches: [...document.querySelectorAll("button[data-key]")].map(boite).filter(Boolean),
-      panneaux: [...document.querySelectorAll("#fenetre > canvas")].map(boite).filter(Boolean),
-      exacte: boite(document.getElementById("valeur-exacte")),
-      bouton: boite(document.getElementById("bouton-valeur-exacte")),
-      indice: boite(document.getElementById("indice")),
-      historique: boite(document.getElementById("historique")),
-    };
-  });
-}
-
-const seCoupent = (a, b) => a.l < b.r - 0.5 && b.l < a.r - 0.5 && a.t < b.b - 0.5 && b.t < a.b - 0.5;
-const dans = (a, v) => a.l >= v.l - 0.5 && a.t >= v.t - 0.5 && a.r <= v.r + 0.5 && a.b <= v.b + 0.5;
+const releve = (page) => releveBoites(page, {
+  exacte: "valeur-exacte", bouton: "bouton-valeur-exacte", indice: "indice", historique: "historique",
+});
 
 // `taille`: the keys keep a finger's size (with one panel beside them; with two, a small
 // screen makes them smaller).
