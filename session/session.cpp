@@ -16,7 +16,8 @@ struct Session::Visite {
   void operator()(const AppuiTouche& a) const {
     // A held key acts once, when let go.
     if (a.repetition) return;
-    if (const auto action = s.touches_.Appui(a.cle, a.code)) s.Raccourci_(*action, r);
+    if (const auto action = s.touches_.Appui(a.cle, a.code, s.calc_.AideOuverte()))
+      s.Raccourci_(*action, r);
   }
   void operator()(const LacherTouche& l) const {
     if (l.repetition) return;
