@@ -45,7 +45,8 @@ class GuetteurDePeinture : public QObject {
 
 int ExecuteJusquALaPremiereImage(QApplication& app, std::function<void()> travail) {
   GuetteurDePeinture guetteur([&app, travail] {
-    std::printf("image_ns=%lld\n", static_cast<long long>(MaintenantNs()));
+    std::printf("image_ns=%lld\nimage_cpu_ns=%lld\n", static_cast<long long>(MaintenantNs()),
+                static_cast<long long>(TempsProcesseurNs()));
     std::fflush(stdout);
     QTimer::singleShot(1000, &app, [&app, travail] {
       std::printf("rss_kio=%ld\n", Statut("VmRSS"));

@@ -106,6 +106,12 @@ void CiblesDemarrage(const Collecteur& col, const std::string& plateforme,
                                 Avant(Compteur(d, "avant_ms") / nue, " (before %.2f x)")
                           : "-",
                     temps ? tab <= 1.05 * nue : -1});
+  const double demTab = Compteur(d, "tabrelle_cpu_ms"), demNue = Compteur(d, "nue_cpu_ms");
+  if (demTab > 0 && demNue > 0)
+    lignes.push_back({"start-up CPU (" + plateforme + "), beside the bare window",
+                      Format("%.1f ms / %.1f ms = %.2f x", demTab, demNue, demTab / demNue) +
+                          Avant(Compteur(d, "avant_cpu_ms") / demNue, " (before %.2f x)"),
+                      -1});
   const double rssTab = Compteur(d, "tabrelle_rss_kio"), rssNue = Compteur(d, "nue_rss_kio");
   const double rssAvant = Compteur(d, "avant_rss_kio");
   const bool rss = rssTab > 0 && rssNue > 0;
@@ -138,7 +144,10 @@ int ImprimeCibles(const Collecteur& col, std::ostream& out) {
   out << "\nTargets\n";
   int manquees = 0;
   for (const Ligne& l : lignes) {
-    const char* etat = l.etat == 1 ? "met" : l.etat == 0 ? "MISSED" : "not measured";
+    const char* etat = l.etat == 1       ? "met"
+                       : l.etat == 0     ? "MISSED"
+                       : l.mesure != "-" ? ""
+                                         : "not measured";
     if (l.etat == 0) ++manquees;
     char tampon[256];
     std::snprintf(tampon, sizeof tampon, "  %-48s %-58s %s\n", l.cible.c_str(), l.mesure.c_str(),

@@ -2,6 +2,7 @@
 // themselves: after a key, between the elements of an array or the members of an object.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,8 @@ class Json {
   Json& Valeur(const char* utf8) { return Valeur(std::string_view(utf8)); }
   Json& Valeur(const Texte& texte);
   Json& Valeur(std::u16string_view texte) { return Valeur(Texte(texte)); }
+  // null when there is no text.
+  Json& Valeur(const std::optional<Texte>& texte) { return texte ? Valeur(*texte) : Nul(); }
   Json& Valeur(bool b);
   Json& Valeur(int n);
   Json& Valeur(unsigned n);

@@ -22,11 +22,10 @@ namespace {
 
 constexpr int RoleCalcul = Qt::UserRole;
 constexpr int RoleResultat = Qt::UserRole + 1;
-constexpr int RoleRefus = Qt::UserRole + 2;
+constexpr int RoleMarque = Qt::UserRole + 2;
 
 QString Marque(const QModelIndex& index) {
-  const QString refus = index.data(RoleRefus).toString();
-  return refus.isEmpty() ? QString() : QStringLiteral("  (") + refus + QLatin1Char(')');
+  return index.data(RoleMarque).toString();
 }
 
 // The calculation in the sequence panel's font, then its result in the result panel's.
@@ -101,7 +100,7 @@ void FenetreHistorique::Montre(const tabrelle::Historique& h) {
     auto* item = new QListWidgetItem(TexteQt(e.Ligne()), this);
     item->setData(RoleCalcul, TexteQt(e.Calcul));
     item->setData(RoleResultat, TexteQt(e.Resultat));
-    item->setData(RoleRefus, TexteQt(e.Refus));
+    item->setData(RoleMarque, TexteQt(e.Marque()));
     item->setToolTip(TexteQt(e.Ligne()));
   }
 }

@@ -16,10 +16,11 @@ namespace {
 class MoteurIcone final : public QIconEngine {
  public:
   void paint(QPainter* p, const QRect& cadre, QIcon::Mode, QIcon::State) override {
-    QSvgRenderer rendu(QStringLiteral(":/icons/tabrelle.svg"));
+    // Parsed once for all the sizes the desktop asks for at once. Never freed, as the root's.
+    static QSvgRenderer* const rendu = new QSvgRenderer(QStringLiteral(":/icons/tabrelle.svg"));
     p->save();
     p->setRenderHint(QPainter::Antialiasing);
-    rendu.render(p, cadre);
+    rendu->render(p, cadre);
     p->restore();
   }
 

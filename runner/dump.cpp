@@ -75,10 +75,7 @@ std::string EtatJson(const Calculatrice& c) {
   j.FinObjet();
 
   j.Cle("Focus").Valeur(c.Focus);
-  if (c.Clipboard.Contenu)
-    j.Cle("Clipboard").Valeur(*c.Clipboard.Contenu);
-  else
-    j.Cle("Clipboard").Nul();
+  j.Cle("Clipboard").Valeur(c.Clipboard.Contenu);
 
   j.Cle("Drawing").Tableau();
   for (const Impression& d : c.PanneauSequence().Dessin) {
@@ -118,10 +115,7 @@ std::string SessionJson(const Session& s, const std::vector<Texte>& annonces) {
   j.Cle("HistoriqueVisible").Valeur(s.HistoriqueVisible());
   j.Cle("Zoom").Valeur(s.Zoom());
   j.Cle("PremierPlan").Valeur(s.PremierPlan());
-  if (s.PressePapiers())
-    j.Cle("PressePapiers").Valeur(*s.PressePapiers());
-  else
-    j.Cle("PressePapiers").Nul();
+  j.Cle("PressePapiers").Valeur(s.PressePapiers());
   j.FinObjet();
   return std::move(j).Resultat();
 }

@@ -134,9 +134,7 @@ void Session::Raccourci_(confort::Action action, Rendu& r) {
       valeurExacteVisible_ = !valeurExacteVisible_;
       r.valeurExacteVisible = valeurExacteVisible_;
       RafraichitExacte(r);
-      r.annonces.push_back(valeurExacteVisible_
-                               ? u"valeur exacte affichée : " + ParoleExacte(exact_.Reponse(calc_))
-                               : Texte(u"valeur exacte fermée"));
+      r.annonces.push_back(ParoleBasculeExacte(valeurExacteVisible_, exact_.Reponse(calc_)));
       break;
   }
   // The confirmations are for a screen reader only.

@@ -146,6 +146,8 @@ class Session {
   // calculator's own copy, in that order.
   // `echo`: the event was a key typed on the keyboard, which the screen reader echoes.
   void Observe(Rendu& r, bool echo = false);
+  // The exact value's panel worked out again while it is shown; `r` says when it changed.
+  void RafraichitExacte(Rendu& r);
 
   Calculatrice calc_;
   tabrelle::Historique historique_;
@@ -164,7 +166,6 @@ class Session {
   SuiviExact exact_;
   bool valeurExacteVisible_ = false;
   PanneauExact panneauExact_;
-  void RafraichitExacte(Rendu& r);
 };
 
 }  // namespace tabrelle

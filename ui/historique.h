@@ -12,9 +12,9 @@ struct EntreeHistorique {
   Texte Calcul;    // "2+3×(4–1)", "2×10⁵"
   Texte Resultat;  // "= 11", "≈ 0,333 333 3" or ": Division ??"
   Texte Refus;     // "« – » refusé" when a key was refused in the calculation
-  Texte Ligne() const {
-    return Calcul + u' ' + Resultat + (Refus.empty() ? Texte() : u"  (" + Refus + u")");
-  }
+  // What follows the result on the line: "  (« – » refusé)", or nothing.
+  Texte Marque() const { return Refus.empty() ? Texte() : u"  (" + Refus + u")"; }
+  Texte Ligne() const { return Calcul + u' ' + Resultat + Marque(); }
   bool operator==(const EntreeHistorique&) const = default;
 };
 

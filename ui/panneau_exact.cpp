@@ -163,6 +163,10 @@ Texte ParoleExacte(const ReponseExacte& r) {
   return t;
 }
 
+Texte ParoleBasculeExacte(bool visible, const ReponseExacte& r) {
+  return visible ? u"valeur exacte affichée : " + ParoleExacte(r) : Texte(u"valeur exacte fermée");
+}
+
 Texte PanneauExact::Ecrit() const {
   if (forme != Forme::Fraction) return phrase;
   Texte t = Signe(negatif) + numerateur;

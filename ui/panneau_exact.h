@@ -40,6 +40,8 @@ PanneauExact DecritPanneau(const ReponseExacte& r);
 // The panel in words, for the screen reader: "19 sur 12 ; 1,58 puis 3 qui se répète",
 // "360 égale 2 puissance 3 fois 3 puissance 2 fois 5"; a sentence under an error message.
 Texte ParoleExacte(const ReponseExacte& r);
+// The panel shown ("valeur exacte affichée : " and the panel in words) or closed.
+Texte ParoleBasculeExacte(bool visible, const ReponseExacte& r);
 
 // The key release that shows or hides the panel: F alone, which no row of the keyboard table
 // uses; and the one that says it: F3 alone.

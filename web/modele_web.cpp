@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/touches.h"
 #include "platform/conversions.h"
 #include "platform/familles.h"
 #include "platform/json.h"
@@ -156,7 +157,8 @@ std::string ModeleJson(const Session& session, const Rendu& rendu) {
     j.Objet();
     j.Cle("Caption").Valeur(b.Caption).Cle("Visible").Valeur(b.Visible);
     // The scroll keys lie in the window, the others in the keypad's frame.
-    Place(j, b.Left, b.Top, b.Width, b.Height, i < 34 ? d::CadreClavier : d::Rect{0, 0, 0, 0});
+    Place(j, b.Left, b.Top, b.Width, b.Height,
+          touche::DansLeClavier(static_cast<int>(i)) ? d::CadreClavier : d::Rect{0, 0, 0, 0});
     j.FinObjet();
   }
   j.FinTableau();
@@ -183,11 +185,7 @@ std::string ModeleJson(const Session& session, const Rendu& rendu) {
   j.Cle("Sequence").Valeur(c.Sequence);
   j.Cle("DebutAffichage").Valeur(c.DebutAffichage);
   j.Cle("Valeur").Valeur(parole::ResultatEcrit(c));
-  j.Cle("Clipboard");
-  if (c.Clipboard.Contenu)
-    j.Valeur(*c.Clipboard.Contenu);
-  else
-    j.Brut("null");
+  j.Cle("Clipboard").Valeur(c.Clipboard.Contenu);
   j.Cle("ClipboardWrites").Valeur(static_cast<std::uint32_t>(c.Clipboard.Ecritures));
   j.Cle("ToucheRefusees").Valeur(static_cast<std::uint32_t>(c.ToucheRefusees));
   j.Cle("Raison").Valeur(ParoleRefus(c.Refus));
@@ -196,11 +194,7 @@ std::string ModeleJson(const Session& session, const Rendu& rendu) {
   for (const Texte& t : rendu.annonces)
     j.Valeur(t);
   j.FinTableau();
-  j.Cle("PressePapiers");
-  if (rendu.pressePapiers)
-    j.Valeur(*rendu.pressePapiers);
-  else
-    j.Brut("null");
+  j.Cle("PressePapiers").Valeur(rendu.pressePapiers);
   // The history's lines go with the model only while it is shown, not with every key.
   j.Cle("HistoriqueVisible").Valeur(session.HistoriqueVisible());
   j.Cle("Historique").Tableau();

@@ -25,6 +25,7 @@ constexpr auto Cles = std::to_array<Cle>({
     {Qt::Key_PageDown, ToucheNommee::PageBas},
     {Qt::Key_F1, ToucheNommee::F1},
     {Qt::Key_F2, ToucheNommee::F2},
+    {Qt::Key_F3, ToucheNommee::F3},
     {Qt::Key_Tab, ToucheNommee::Tabulation},
     {Qt::Key_Control, ToucheNommee::Ctrl},
     {Qt::Key_Alt, ToucheNommee::Alt},

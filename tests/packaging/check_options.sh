@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# --help and --version of both programs, without a display, against their manual pages.
-#   check_options.sh TABRELLE TABRELLE_SCRIPT MAN_DIR VERSION
+# --help and --version of both programs, without a display, against their manual pages; the
+# runner's commands of its guide against its manual page.
+#   check_options.sh TABRELLE TABRELLE_SCRIPT MAN_DIR VERSION GUIDE
 set -euo pipefail
 fenetre=$1
 script=$2
 pages=$3
 version=$4
+guide=$5
 
 if ! command -v man >/dev/null; then
   echo "SKIP: man is not installed"
@@ -70,6 +72,15 @@ for programme in tabrelle tabrelle-script; do
   for option in $(grep -oE -- '(^|[ [])--?[a-z]+' "$dossier/aide.out" | grep -oE -- '-.*' | sort -u); do
     grep -qE -- "(^|[^-a-z])$option([^-a-z]|\$)" <<<"$texte" || echoue "$page does not describe $option"
   done
+done
+
+# Every command of the guide's table is described in the runner's manual page.
+texte=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$pages/tabrelle-script.1" 2>/dev/null | col -b)
+commandes=$(awk '/^## The script/ { dedans = 1; next } /^#/ { dedans = 0 } dedans' "$guide" |
+  grep -oE '^\| `[a-z]+' | cut -c4-)
+[ -n "$commandes" ] || echoue "no command found in $guide"
+for commande in $commandes; do
+  grep -qE "^ *$commande( |\$)" <<<"$texte" || echoue "tabrelle-script.1 does not describe $commande"
 done
 
 # The runner's contract stays: a file named like an option is read by its path, and two

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -75,9 +76,12 @@ TEST(JsonTest, ValuesAreSeparatedInObjectsAndArrays) {
   j.Objet().Cle("a").Valeur(1).Cle("b").Tableau();
   j.Objet().Cle("c").Valeur(true).FinObjet();
   j.Objet().FinObjet().Valeur(2u).Nul().Tableau().FinTableau();
-  j.FinTableau().Cle("d").ValeurSimple(297.6f).Cle("e").Brut("[7]").FinObjet();
+  j.FinTableau().Cle("d").ValeurSimple(297.6f).Cle("e").Brut("[7]");
+  j.Cle("f").Valeur(std::optional<Texte>()).Cle("g").Valeur(std::optional<Texte>(u"≈"));
+  j.FinObjet();
   EXPECT_EQ(std::move(j).Resultat(),
-            "{\"a\":1,\"b\":[{\"c\":true},{},2,null,[]],\"d\":297.6,\"e\":[7]}");
+            "{\"a\":1,\"b\":[{\"c\":true},{},2,null,[]],\"d\":297.6,\"e\":[7],\"f\":null,"
+            "\"g\":\"≈\"}");
 }
 
 }  // namespace

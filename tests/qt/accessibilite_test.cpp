@@ -309,6 +309,10 @@ TEST_F(FenetreVue, KeyboardShortcutsThatSpeak) {
       {Qt::Key_F2, Qt::NoModifier, {"2 plus 3, affiché 3"}},
       {Qt::Key_Return, Qt::NoModifier, {"5"}},
       {Qt::Key_F2, Qt::NoModifier, {"2 plus 3 égale 5"}},
+      // The exact value: F shows it and says it, F3 says it again, F hides it.
+      {Qt::Key_F, Qt::NoModifier, {"valeur exacte affichée : 5 est un nombre premier"}},
+      {Qt::Key_F3, Qt::NoModifier, {"5 est un nombre premier"}},
+      {Qt::Key_F, Qt::NoModifier, {"valeur exacte fermée"}},
       {Qt::Key_E, Qt::NoModifier, {"Écriture scientifique"}},
       {Qt::Key_F1, Qt::NoModifier, {}},  // the help, line by line: checked below
       {Qt::Key_F2, Qt::NoModifier, {"5. 2 plus 3 égale 5"}},

@@ -3,7 +3,6 @@
 #include <QClipboard>
 #include <QDir>
 #include <QImage>
-#include <QKeyEvent>
 #include <QSettings>
 
 #include <gtest/gtest.h>
@@ -23,26 +22,8 @@ namespace d = disposition;
 // A screen where every step fits.
 const EcranSysteme GrandEcran{1920 * 15, 1200 * 15};
 
-class Confort : public ::testing::Test {
+class Confort : public ReglagesNeufs {
  protected:
-  void SetUp() override {
-    QSettings().clear();
-    DefinitZoom(1);
-  }
-  void TearDown() override {
-    QSettings().clear();
-    DefinitZoom(1);
-  }
-
-  static void Raccourci(FenetreTabrelle& f, Qt::Key touche, const QString& texte,
-                        Qt::KeyboardModifiers m) {
-    QWidget* cible = f.findChild<QWidget*>(QStringLiteral("PictFocus"));
-    QKeyEvent appui(QEvent::KeyPress, touche, m, texte);
-    QApplication::sendEvent(cible, &appui);
-    QKeyEvent relache(QEvent::KeyRelease, touche, m, texte);
-    QApplication::sendEvent(cible, &relache);
-  }
-
   // The picture as the screen gets it, in device pixels.
   static QImage Capture(QWidget& w, const char* nom) {
     QCoreApplication::processEvents();

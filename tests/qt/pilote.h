@@ -2,8 +2,10 @@
 // as a user would.
 #pragma once
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@
 
 #include "qt/fenetre.h"
 #include "qt/panneau_qt.h"
+#include "qt/unites.h"
 
 namespace tabrelle::fenetreqt {
 
@@ -65,6 +68,29 @@ class Pilote {
   }
 
   FenetreTabrelle fenetre;
+};
+
+// A key pressed and let go on the window, as the keyboard sends it to the focused widget.
+inline void Raccourci(FenetreTabrelle& f, Qt::Key touche, const QString& texte,
+                      Qt::KeyboardModifiers m = Qt::NoModifier) {
+  QWidget* cible = f.findChild<QWidget*>(QStringLiteral("PictFocus"));
+  QKeyEvent appui(QEvent::KeyPress, touche, m, texte);
+  QApplication::sendEvent(cible, &appui);
+  QKeyEvent relache(QEvent::KeyRelease, touche, m, texte);
+  QApplication::sendEvent(cible, &relache);
+}
+
+// Tests that change what the window remembers start and end with no settings and zoom 1.
+class ReglagesNeufs : public ::testing::Test {
+ protected:
+  void SetUp() override { Efface(); }
+  void TearDown() override { Efface(); }
+
+ private:
+  static void Efface() {
+    QSettings().clear();
+    DefinitZoom(1);
+  }
 };
 
 }  // namespace tabrelle::fenetreqt

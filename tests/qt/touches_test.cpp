@@ -109,6 +109,7 @@ TEST(Traduit, FrenchLayout) {
       {"Page Down", Qt::Key_PageDown, Aucun, u"", {{34, 0}}, T(5)},
       {"F1", Qt::Key_F1, Aucun, u"", {{112, 0}}, Aide},
       {"F2 has its code and no row", Qt::Key_F2, Aucun, u"", {{113, 0}}, SansEffet},
+      {"F3 has its code and no row", Qt::Key_F3, Aucun, u"", {{114, 0}}, SansEffet},
       {"Escape", Qt::Key_Escape, Aucun, u"\x1b", {{27, 0}}, SansEffet},
       // Qt drops a modifier key's own bit from its release, as the table expects.
       {"Shift released", Qt::Key_Shift, Maj, u"", {{16, 0}}, SansEffet},

@@ -1,6 +1,7 @@
 // The exact value's window through the real window: F shows it beside the calculator, never
 // over it, at every zoom; it draws the session's panel, says it to the accessible tree, and is
 // remembered. Its pictures are looked at for docs/.
+#include <QAccessible>
 #include <QDir>
 #include <QImage>
 #include <QKeyEvent>
@@ -19,22 +20,10 @@ namespace {
 // A screen where every zoom step fits, and room on the left of the window.
 const EcranSysteme GrandEcran{1920 * 15, 1200 * 15};
 
-class ValeurExacteQt : public ::testing::Test {
+class ValeurExacteQt : public ReglagesNeufs {
  protected:
-  void SetUp() override {
-    QSettings().clear();
-    DefinitZoom(1);
-  }
-  void TearDown() override {
-    QSettings().clear();
-    DefinitZoom(1);
-  }
   static void F(FenetreTabrelle& f) {
-    QWidget* cible = f.findChild<QWidget*>(QStringLiteral("PictFocus"));
-    QKeyEvent appui(QEvent::KeyPress, Qt::Key_F, Qt::NoModifier, QStringLiteral("f"));
-    QApplication::sendEvent(cible, &appui);
-    QKeyEvent relache(QEvent::KeyRelease, Qt::Key_F, Qt::NoModifier, QStringLiteral("f"));
-    QApplication::sendEvent(cible, &relache);
+    Raccourci(f, Qt::Key_F, QStringLiteral("f"));
     QCoreApplication::processEvents();
   }
   // The window and the panel as they stand on the screen, on white.
@@ -65,6 +54,11 @@ TEST_F(ValeurExacteQt, FShowsItBesideTheWindowAtEveryZoom) {
   EXPECT_EQ(vue->Panneau().numerateur, u"19");
   EXPECT_EQ(vue->Panneau().denominateur, u"12");
   EXPECT_EQ(vue->accessibleDescription(), QStringLiteral("19/12 ; 1,58(3)"));
+  // As the accessibility bus gets it.
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(vue);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Valeur exacte"));
+  EXPECT_EQ(a->text(QAccessible::Description), QStringLiteral("19/12 ; 1,58(3)"));
   for (double z : {1.0, 1.5, 2.0, 3.0, 4.0}) {
     SCOPED_TRACE(z);
     p.fenetre.Zoome(z, false);
@@ -109,8 +103,7 @@ TEST_F(ValeurExacteQt, Screenshots) {
     p.fenetre.Zoome(z, false);
     p.Tape(u"3/4+5/6=");
     F(p.fenetre);
-    Capture(p.fenetre, *p.fenetre.ValeurExacte(),
-            QStringLiteral("valeur-exacte-zoom-%1").arg(z));
+    Capture(p.fenetre, *p.fenetre.ValeurExacte(), QStringLiteral("valeur-exacte-zoom-%1").arg(z));
   }
   // The other forms, to look at.
   for (const char16_t* calcul : {u"84/126=", u"O360=", u"O2×p=", u"O1/97="}) {

@@ -13,6 +13,7 @@
 
 #include "platform/conversions.h"
 #include "session/session.h"
+#include "tests/support/alphabet_touches.h"
 #include "tests/support/mesure_fixe.h"
 #include "ui/indices.h"
 #include "ui/parole.h"
@@ -246,10 +247,9 @@ TEST_P(SessionTest, ActionsInWhatToDrawOut) {
   for (const Pas& p : GetParam().pas) {
     if (p.action) r = s.Traite(*p.action);
     for (char16_t t : p.touches) {
-      constexpr std::u16string_view Touches = u"mnr<OÖ²cstp³CST789()456×/123+–0,X=GD";
-      const auto index = Touches.find(t);
-      ASSERT_NE(index, std::u16string_view::npos) << VersUtf8(Texte(1, t));
-      r = s.Traite(Evenement(ClicTouche{static_cast<int>(index)}));
+      const int index = test::IndexTouche(t);
+      ASSERT_GE(index, 0) << VersUtf8(Texte(1, t));
+      r = s.Traite(Evenement(ClicTouche{index}));
     }
   }
   const Calculatrice& calc = s.Calcul();

@@ -54,7 +54,10 @@ TEST_F(ValeurExacteSessionTest, FShowsThePanelWhichFollowsTheKeysOnlyWhileShown)
   EXPECT_TRUE(Tape(u"#360").valeurExacte);
   EXPECT_EQ(VersUtf8(s.PanneauValeurExacte().facteurs), "360 = 2³ × 3² × 5");
 
-  EXPECT_EQ(F().valeurExacteVisible, false);
+  const Rendu cache = F();
+  EXPECT_EQ(cache.valeurExacteVisible, false);
+  ASSERT_EQ(cache.annonces.size(), 1u);
+  EXPECT_EQ(VersUtf8(cache.annonces[0]), "valeur exacte fermée");
   Tape(u"#5");
   EXPECT_EQ(Numerateur(), "360") << "the hidden panel keeps what it last showed";
   EXPECT_EQ(s.Traite(ChoixValeurExacte{true}).valeurExacteVisible, true);
