@@ -3,6 +3,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "qt/unites.h"
@@ -15,8 +17,44 @@ PanneauQt::PanneauQt(QColor fond, QWidget* parent) : QWidget(parent), fond_(fond
 }
 
 void PanneauQt::Dessine(std::vector<Impression> dessin) {
+  // Only the band of the old and the new texts changes: the labels lying lower on the panel
+  // are not repainted with it at every key.
+  const int bas = std::max(BasDuDessin(dessin_), BasDuDessin(dessin));
   dessin_ = std::move(dessin);
-  update();
+  if (bas > 0) update(0, 0, width(), bas);
+}
+
+int PanneauQt::BasDuDessin(const std::vector<Impression>& dessin) {
+  double bas = 0;
+  for (const Impression& i : dessin) {
+    PoliceDessinee& police = polices_[Dessinee(i.Font)];
+    const Encre& encre = EncreDe(police, i.Text);
+    bas = std::max(bas, Ligne(i, police, encre) + std::max(encre.bas, police.descent));
+  }
+  // A pixel more for the antialiasing of the last row.
+  return bas > 0 ? static_cast<int>(std::ceil(bas)) + 1 : 0;
+}
+
+const PanneauQt::Encre& PanneauQt::EncreDe(PoliceDessinee& police, const Texte& texte) {
+  // Texts are mostly single characters: the store stays small, and starts again if not.
+  if (police.encres.size() > 256) police.encres.clear();
+  auto e = police.encres.find(texte);
+  if (e == police.encres.end()) {
+    const QRectF r = QFontMetricsF(police.qt, this).tightBoundingRect(TexteQt(texte));
+    e = police.encres.emplace(texte, Encre{r.top(), r.bottom()}).first;
+  }
+  return e->second;
+}
+
+double PanneauQt::Ligne(const Impression& i, const PoliceDessinee& police,
+                        const Encre& encre) const {
+  const double t = disposition::TwipsParPixel / Zoom();
+  double ligne = i.CurrentY / t + police.ascent;
+  // The raised signs are placed for the Symbol font; the root sign that stands in for it is
+  // taller and would lose its top: no ink goes above the panel.
+  const double haut = ligne + encre.haut;
+  if (haut < 0) ligne -= haut;
+  return ligne;
 }
 
 std::size_t PanneauQt::Dessinee(const Police& police) {
@@ -30,7 +68,9 @@ std::size_t PanneauQt::Dessinee(const Police& police) {
   PoliceDessinee& p = polices_.emplace_back();
   p.police = police;
   p.qt = PoliceEcran(police, *this);
-  p.ascent = QFontMetricsF(p.qt, this).ascent();
+  const QFontMetricsF m(p.qt, this);
+  p.ascent = m.ascent();
+  p.descent = m.descent();
   return polices_.size() - 1;
 }
 
@@ -50,20 +90,8 @@ void PanneauQt::paintEvent(QPaintEvent*) {
       courante = indice;
     }
     p.setPen(CouleurQt(i.ForeColor));
-    const QString texte = TexteQt(i.Text);
-    // Texts are mostly single characters: the store stays small, and starts again if not.
-    if (police.encres.size() > 256) police.encres.clear();
-    auto haut = police.encres.find(i.Text);
-    if (haut == police.encres.end())
-      haut = police.encres
-                 .emplace(i.Text, QFontMetricsF(police.qt, this).tightBoundingRect(texte).top())
-                 .first;
-    double ligne = i.CurrentY / t + police.ascent;
-    // The raised signs are placed for the Symbol font; the root sign that stands in for it is
-    // taller and would lose its top: no ink goes above the panel.
-    const double encre = ligne + haut->second;
-    if (encre < 0) ligne -= encre;
-    p.drawText(QPointF(i.CurrentX / t, ligne), texte);
+    const double ligne = Ligne(i, police, EncreDe(police, i.Text));
+    p.drawText(QPointF(i.CurrentX / t, ligne), TexteQt(i.Text));
   }
 }
 

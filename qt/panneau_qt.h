@@ -27,13 +27,21 @@ class PanneauQt final : public QWidget {
  private:
   // A font of the drawing as painted at the present zoom, with the ink top of each text
   // printed in it: a panel repaints the same few fonts and one-character texts at every key.
+  struct Encre {
+    double haut = 0, bas = 0;  // from the baseline
+  };
   struct PoliceDessinee {
     Police police;
     QFont qt;
-    double ascent = 0;
-    std::map<Texte, double> encres;
+    double ascent = 0, descent = 0;
+    std::map<Texte, Encre> encres;
   };
   std::size_t Dessinee(const Police& police);
+  const Encre& EncreDe(PoliceDessinee& police, const Texte& texte);
+  // Where the text's baseline lies in the panel, in pixels.
+  double Ligne(const Impression& i, const PoliceDessinee& police, const Encre& encre) const;
+  // The bottom of the band that the texts of `dessin` can ink, from the panel's top.
+  int BasDuDessin(const std::vector<Impression>& dessin);
 
   QColor fond_;
   std::vector<Impression> dessin_;

@@ -52,6 +52,13 @@ construit_site() {
   for p in fonts-liberation fonts-comic-neue fonts-dejavu-core; do
     cp "/usr/share/doc/$p/copyright" "$site/licences/$p.txt"
   done
+  # Boost.Multiprecision, compiled into the module for the exact values: its licence, from
+  # Debian's copyright file of the Boost headers.
+  local boost
+  boost=$(ls /usr/share/doc/libboost1.*-dev/copyright | head -n1)
+  sed -n '/^ Boost Software License - Version 1.0/,/^ OTHER DEALINGS IN THE SOFTWARE\./p' "$boost" |
+    sed -e 's/^ //' -e 's/^\.$//' >"$site/licences/boost.txt"
+  [ -s "$site/licences/boost.txt" ] || { echo "no Boost licence in $boost" >&2; return 1; }
   # The source it is built from, offered beside it (too big to keep offline).
   local projet archive
   projet=$(version_projet)

@@ -39,6 +39,9 @@ ETAPES = [
     ("F1", "Utilisation du clavier. Maj : ligne suivante ; une autre touche ferme l'aide"),
     *(("shift", ligne) for ligne in LIGNES_AIDE), ("shift", "Utilisation du clavier"),
     ("Escape", "3"),
+    # The exact value said by F3, then its panel shown and hidden by F.
+    ("F3", "3 est un nombre premier"), ("f", "valeur exacte affichée : 3 est un nombre premier"),
+    ("f", "valeur exacte fermée"),
 ]
 # The keys whose word Orca's own echo says: the calculator must not say it again.
 ECHOS = {**{c: c for c in "0123456789"}, "plus": "plus"}

@@ -10,6 +10,7 @@
 #include <boost/multiprecision/cpp_int.hpp>
 
 #include "eval/suivi_exact.h"
+#include "eval/valeur_exacte.h"
 #include "numbers/lit_valeur.h"
 #include "tests/eval/calculette.h"
 
@@ -178,7 +179,8 @@ TEST(ExactTest, SeesWhatTheDoublesLose) {
 using boost::multiprecision::cpp_rational;
 
 // Recursive descent with the usual priorities over the tokens of a sequence, in Boost's
-// rationals; nullopt on a division by 0.
+// rationals; nullopt on a division by 0 and on a value past ChiffresExactsMax digits, which the
+// calculator no longer keeps.
 class Independant {
  public:
   Independant(std::u16string_view s, cpp_rational reponse, cpp_rational memoire)
@@ -191,6 +193,14 @@ class Independant {
   std::size_t Position() const { return i_; }
 
  private:
+  static std::optional<cpp_rational> Garde(const cpp_rational& v) {
+    const auto chiffres = [](const boost::multiprecision::cpp_int& n) {
+      return boost::multiprecision::cpp_int(abs(n)).str().size();
+    };
+    if (chiffres(numerator(v)) > ChiffresExactsMax || chiffres(denominator(v)) > ChiffresExactsMax)
+      return std::nullopt;
+    return v;
+  }
   bool Lit(char16_t t) {
     if (i_ < s_.size() && s_[i_] == t) {
       ++i_;
@@ -207,11 +217,13 @@ class Independant {
       if (Lit(u'+')) {
         auto t = Terme();
         if (!t) return t;
-        *v += *t;
+        v = Garde(*v + *t);
+        if (!v) return v;
       } else if (Lit(u'–')) {
         auto t = Terme();
         if (!t) return t;
-        *v -= *t;
+        v = Garde(*v - *t);
+        if (!v) return v;
       } else {
         return v;
       }
@@ -224,11 +236,11 @@ class Independant {
       if (Lit(u'×')) {
         auto f = Puissance();
         if (!f) return f;
-        *v *= *f;
+        v = Garde(*v * *f);
       } else if (Lit(u'/')) {
         auto f = Puissance();
         if (!f || *f == 0) return std::nullopt;
-        *v /= *f;
+        v = Garde(*v / *f);
       } else {
         return v;
       }
@@ -237,8 +249,8 @@ class Independant {
   std::optional<cpp_rational> Puissance() {
     auto v = Primaire();
     if (!v) return v;
-    if (Lit(u'²')) return *v * *v;
-    if (Lit(u'³')) return *v * *v * *v;
+    if (Lit(u'²')) return Garde(*v * *v);
+    if (Lit(u'³')) return Garde(*v * *v * *v);
     return v;
   }
   std::optional<cpp_rational> Primaire() {
@@ -296,7 +308,10 @@ class Generateur {
   }
   std::u16string Suite(int profondeur, bool rappel) {  // what follows Ans and an operator
     std::u16string s = Terme(profondeur, rappel);
-    if (Tire(2)) s += (Tire(2) ? u"+" : u"–") + Terme(profondeur, rappel);
+    if (Tire(2)) {
+      s += Tire(2) ? u'+' : u'–';  // drawn before the term, whatever the compiler's order
+      s += Terme(profondeur, rappel);
+    }
     return s;
   }
   int Tire(int n) { return std::uniform_int_distribution<int>(0, n - 1)(alea_); }

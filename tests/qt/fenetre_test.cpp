@@ -122,6 +122,25 @@ TEST_F(Fenetre, LabelsAndPanelsLieWhereTheLayoutPutsThem) {
   EXPECT_TRUE(pilote.Touche(34)->geometry().intersects(pilote.Panneau(1)->geometry()));
 }
 
+// The window repaints only what changed: what is on the screen after each key is what a whole
+// new painting of the window gives.
+TEST_F(Fenetre, WhatIsOnScreenIsAWholeRepaint) {
+  QScreen* ecran = fenetre.screen();
+  ASSERT_NE(ecran, nullptr);
+  // Raised signs, a root, a power of ten, a function, the scroll of a long line, ←, ENT and AC.
+  const std::u16string touches = u"2²+Ö9×c30–4³+1,5X2+(7–3)/2+123456789+987654321<<=O4";
+  for (char16_t t : touches) {
+    SCOPED_TRACE(static_cast<int>(t));
+    pilote.Tape(std::u16string_view(&t, 1));
+    QCoreApplication::processEvents();
+    const QImage vu =
+        ecran->grabWindow(fenetre.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage peint = fenetre.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(vu.size(), peint.size());
+    EXPECT_TRUE(vu == peint);
+  }
+}
+
 TEST_F(Fenetre, BackgroundColoursShow) {
   EXPECT_EQ(Pixel(&fenetre, QPoint(0, 0)), QColor(0xC0, 0xC0, 0xC0));
   QWidget* resultat = pilote.Panneau(0);
