@@ -41,7 +41,6 @@ class FenetreTabrelle final : public QWidget, private QAccessible::ActivationObs
   // Around the calculator (confort_qt.cpp): the zoom, remembered in the user's settings unless
   // `retenir` is false; it never goes past the largest step that fits the screen.
   void Zoome(double z, bool retenir = true);
-  double ZoomMaximal() const { return session_.ZoomMaximal(); }
   void GardeAuPremierPlan(bool oui);
   bool AuPremierPlan() const;
   // The history's window and the hint, made when first asked for.

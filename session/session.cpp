@@ -83,14 +83,14 @@ void Session::Evenement_(const Evenement& e, Rendu& r) {
   tabrelle::Traite(calc_, e);
   // The help just opened has said its title.
   if (!aide && calc_.AideOuverte()) ligneAide_ = 0;
-  Observe(r, std::holds_alternative<RelacheClavier>(e));
-  // F2 reads the whole calculation, after what the key itself brought.
-  if (const auto* k = std::get_if<RelacheClavier>(&e);
-      k && ecoute_ && parole::DemandeLectureCalcul(k->KeyCode, k->Shift))
+  const auto* clavier = std::get_if<RelacheClavier>(&e);
+  Observe(r, clavier != nullptr);
+  if (clavier == nullptr || !ecoute_) return;
+  // After what the key itself brought: F2 reads the whole calculation, F3 says the exact
+  // value, shown or not.
+  if (parole::DemandeLectureCalcul(clavier->KeyCode, clavier->Shift))
     r.annonces.push_back(parole::Calcul(calc_));
-  // F3 says the exact value, shown or not.
-  if (const auto* k = std::get_if<RelacheClavier>(&e);
-      k && ecoute_ && DemandeLectureExacte(k->KeyCode, k->Shift))
+  if (DemandeLectureExacte(clavier->KeyCode, clavier->Shift))
     r.annonces.push_back(ParoleExacte(exact_.Reponse(calc_)));
 }
 

@@ -134,7 +134,6 @@ class Session {
   // does, what it would hear is not worked out: once one listens, it hears what changes from
   // then on.
   void Ecoute(bool oui);
-  bool Ecoute() const { return ecoute_; }
 
  private:
   struct Visite;

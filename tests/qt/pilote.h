@@ -15,6 +15,7 @@
 #include "qt/fenetre.h"
 #include "qt/panneau_qt.h"
 #include "qt/unites.h"
+#include "tests/support/alphabet_touches.h"
 
 namespace tabrelle::fenetreqt {
 
@@ -60,11 +61,20 @@ class Pilote {
 
   const Calculatrice& Calcul() const { return fenetre.Calcul(); }
 
+  // The tests' key alphabet, with the window's own letters for the keys that type no token.
   static int IndexDe(char16_t c) {
-    if (c == u'-') return 29;  // the minus key types the sign too
-    constexpr std::u16string_view touches = u"mnr<OÖ²cstp³CST789()456×/123+–0,X=GD";
-    const auto i = touches.find(c);
-    return i == std::u16string_view::npos ? -1 : static_cast<int>(i);
+    switch (c) {
+      case u'<':
+        return touche::Correction;
+      case u'O':
+        return touche::Effacement;
+      case u'G':
+        return touche::DefileArriere;
+      case u'D':
+        return touche::DefileAvant;
+      default:
+        return test::IndexTouche(c);
+    }
   }
 
   FenetreTabrelle fenetre;
