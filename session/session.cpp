@@ -18,7 +18,8 @@ struct Session::Visite {
     if (a.repetition) return;
     if (a.code && s.ecoute_ && s.calc_.AideOuverte() && parole::DemandeLigneAide(*a.code))
       r.annonces.push_back(parole::LigneAideSuivante(s.calc_, s.ligneAide_));
-    if (const auto action = s.touches_.Appui(a.cle, a.code)) s.Raccourci_(*action, r);
+    if (const auto action = s.touches_.Appui(a.cle, a.code, s.calc_.AideOuverte()))
+      s.Raccourci_(*action, r);
   }
   void operator()(const LacherTouche& l) const {
     if (l.repetition) return;

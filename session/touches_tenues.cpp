@@ -3,9 +3,11 @@
 namespace tabrelle {
 
 std::optional<confort::Action> TouchesTenues::Appui(const std::string& cle,
-                                                    const std::optional<CodeTouche>& code) {
+                                                    const std::optional<CodeTouche>& code,
+                                                    bool aideOuverte) {
   if (!code) return std::nullopt;
-  if (const auto action = confort::RaccourciConfort(code->KeyCode, code->Shift)) {
+  const auto action = confort::RaccourciConfort(code->KeyCode, code->Shift);
+  if (action && !(aideOuverte && (code->Shift & BitCtrl) == 0)) {
     enfoncees_.erase(cle);
     raccourcis_.insert(cle);
     return action;

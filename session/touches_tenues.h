@@ -17,9 +17,10 @@ namespace tabrelle {
 class TouchesTenues {
  public:
   // A key pressed: `cle` names the physical key, `code` what it types now (none when the front
-  // end cannot tell). Returns the shortcut that acts now, if the key is one.
+  // end cannot tell). Returns the shortcut that acts now, if the key is one. While the help is
+  // shown, every key but Shift closes it: a shortcut typed without Ctrl (F) is then such a key.
   std::optional<confort::Action> Appui(const std::string& cle,
-                                       const std::optional<CodeTouche>& code);
+                                       const std::optional<CodeTouche>& code, bool aideOuverte);
   // The same key let go: what it acts as, none when its release is a shortcut's or nothing is
   // known of it.
   std::optional<CodeTouche> Lacher(const std::string& cle, const std::optional<CodeTouche>& code);

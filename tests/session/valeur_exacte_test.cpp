@@ -64,6 +64,18 @@ TEST_F(ValeurExacteSessionTest, FShowsThePanelWhichFollowsTheKeysOnlyWhileShown)
   EXPECT_EQ(Numerateur(), "5");
 }
 
+// F is a plain letter: while the help is shown it closes the help, as every key but Shift does.
+TEST_F(ValeurExacteSessionTest, FWhileTheHelpIsShownClosesIt) {
+  s.Traite(Evenement(RelacheClavier{112, 0}));  // F1
+  ASSERT_TRUE(s.Calcul().AideOuverte());
+  s.Traite(AppuiTouche{"KeyF", CodeTouche{ToucheF, 0}});
+  EXPECT_TRUE(s.Traite(LacherTouche{"KeyF", CodeTouche{ToucheF, 0}}).calcul);
+  EXPECT_FALSE(s.Calcul().AideOuverte());
+  EXPECT_FALSE(s.ValeurExacteVisible());
+  F();
+  EXPECT_TRUE(s.ValeurExacteVisible());
+}
+
 TEST_F(ValeurExacteSessionTest, F3SaysTheExactValueShownOrNot) {
   Tape(u"3/4+5/6=");
   const Rendu r = s.Traite(Evenement(RelacheClavier{F3, 0}));
