@@ -14,8 +14,10 @@ struct Session::Visite {
 
   void operator()(const Evenement& e) const { s.Evenement_(e, r); }
   void operator()(const AppuiTouche& a) const {
-    // A held key acts once, when let go.
+    // A held key acts once, when let go; in the help, Shift says the next line as it goes down.
     if (a.repetition) return;
+    if (a.code && s.ecoute_ && s.calc_.AideOuverte() && parole::DemandeLigneAide(*a.code))
+      r.annonces.push_back(parole::LigneAideSuivante(s.calc_, s.ligneAide_));
     if (const auto action = s.touches_.Appui(a.cle, a.code, s.calc_.AideOuverte()))
       s.Raccourci_(*action, r);
   }
@@ -78,7 +80,10 @@ double Session::ZoomMaximal() const {
 }
 
 void Session::Evenement_(const Evenement& e, Rendu& r) {
+  const bool aide = calc_.AideOuverte();
   tabrelle::Traite(calc_, e);
+  // The help just opened has said its title.
+  if (!aide && calc_.AideOuverte()) ligneAide_ = 0;
   const auto* clavier = std::get_if<RelacheClavier>(&e);
   Observe(r, clavier != nullptr);
   if (clavier == nullptr || !ecoute_) return;

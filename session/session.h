@@ -160,6 +160,7 @@ class Session {
   double zoom_ = 1;
   bool premierPlan_ = false;
   bool ecoute_ = true;
+  std::size_t ligneAide_ = 0;  // the help's line said last, while it is open
   // The exact companion follows every key; its panel's work is done only while it is shown.
   SuiviExact exact_;
   bool valeurExacteVisible_ = false;

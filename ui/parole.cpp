@@ -1,5 +1,6 @@
 #include "ui/parole.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -145,6 +146,10 @@ Texte Ecrit(char16_t t) {
   return Texte(MotsDe(t));
 }
 
+bool DitParEcho(char16_t t) {
+  return t == jeton::Addition;
+}
+
 Texte Efface(std::u16string_view retire) {
   Texte mots;
   for (std::size_t i = 0; i < retire.size();) {
@@ -218,6 +223,17 @@ std::vector<Texte> LignesAide(const Calculatrice& c) {
   return lignes;
 }
 
+bool DemandeLigneAide(const CodeTouche& appui) {
+  return appui.KeyCode == CodeToucheNommee(ToucheNommee::Shift);
+}
+
+Texte LigneAideSuivante(const Calculatrice& c, std::size_t& ligne) {
+  const std::vector<Texte> lignes = LignesAide(c);
+  if (lignes.empty()) return {};
+  ligne = ligne + 1 < lignes.size() ? ligne + 1 : 0;
+  return lignes[ligne];
+}
+
 Texte Calcul(const Calculatrice& c) {
   const Texte& s = c.Sequence;
   if (s.empty()) return Resultat(c);
@@ -262,8 +278,11 @@ Releve Observe(const Calculatrice& c) {
 std::vector<Texte> Annonces(const Releve& avant, const Releve& apres, const Calculatrice& c,
                             bool echo) {
   if (apres.aide) {
-    if (!avant.aide) return LignesAide(c);
-    return {};
+    if (avant.aide) return {};
+    std::vector<Texte> a = LignesAide(c);
+    a.resize(std::min<std::size_t>(a.size(), 1));
+    a.emplace_back(GuideAide);
+    return a;
   }
   std::vector<Texte> a;
   const bool clic = apres.clics != avant.clics;
@@ -272,14 +291,16 @@ std::vector<Texte> Annonces(const Releve& avant, const Releve& apres, const Calc
   if (apres.ecriture != avant.ecriture) a.push_back(apres.ecriture);
 
   // What the key wrote or took away, in words. A digit typed on the keyboard is said by the
-  // screen reader's own echo, and the number it makes is on the panel: it is not said again.
+  // screen reader's own echo, and the number it makes is on the panel: it is not said again,
+  // nor is "plus" after the echo of "+".
   bool saisie = false;
   if (clic && !refus && apres.sequence != avant.sequence) {
     const Texte& s = apres.sequence;
     if (apres.derniereTouche == touche::Correction && avant.sequence.starts_with(s)) {
       a.push_back(Efface(std::u16string_view(avant.sequence).substr(s.size())));
     } else if (!s.empty() && s.back() != jeton::Egal) {
-      if (Texte mots = Ecrit(s.back()); !mots.empty()) a.push_back(std::move(mots));
+      if (Texte mots = Ecrit(s.back()); !mots.empty() && !(echo && DitParEcho(s.back())))
+        a.push_back(std::move(mots));
       // After a function, "(" or a sign the panel waits for the operand: its 0 is no value.
       const bool attend = DansClasse(s.back(), u"ÖcstCST(-");
       saisie =

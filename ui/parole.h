@@ -3,6 +3,7 @@
 // speaks uses these texts and the rule of when to say them.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -32,6 +33,9 @@ Texte Refus(RaisonRefus raison);
 // What a key that went in wrote, in words ("fois", "cosinus de"); empty for the digits and the
 // comma, which the screen reader's own key echo says.
 Texte Ecrit(char16_t jeton);
+// Whether the screen reader's own key echo already says the word of `jeton` typed on the
+// keyboard: "+" is echoed "plus", the word the calculator would say.
+bool DitParEcho(char16_t jeton);
 // What ← took away: "effacé : fois", "effacé : 7".
 Texte Efface(std::u16string_view retire);
 
@@ -45,6 +49,16 @@ Texte ResultatEcrit(const Calculatrice& c);
 // The help panel's lines, without the rules of dashes and the blanks that align them, the keys
 // by their French names ("Page suivante", not "Page Down").
 std::vector<Texte> LignesAide(const Calculatrice& c);
+
+// The help is said a line at a time, at the pupil's pace: as it opens, its title and this
+// guide; then each press of Shift, the one key whose release leaves the help open, says the
+// next line.
+inline constexpr std::u16string_view GuideAide =
+    u"Maj : ligne suivante ; une autre touche ferme l'aide";
+bool DemandeLigneAide(const CodeTouche& appui);
+// The line of the help after the line `ligne` (its index in LignesAide), the title again after
+// the last; `ligne` becomes its index.
+Texte LigneAideSuivante(const Calculatrice& c, std::size_t& ligne);
 
 // The whole calculation: "2 plus 3 fois parenthèse 4 moins 1 fermez la parenthèse égale 11".
 Texte Calcul(const Calculatrice& c);

@@ -15,23 +15,36 @@ import time
 import seance
 from seance import Echec
 
+# The help's lines after its title, as said one at a time at each press of Shift.
+LIGNES_AIDE = [
+    "AC : Touche O", "Écriture : Touche E", "Min : Touche M", "M+ : Touche Alt+M", "RM : Touche R",
+    "Racine carrée : Page suivante", "Carré : Touche Page précédente", "Cube : Touche U ou B",
+    "Fois 10 puissance : Touche X", "Pi : P Ans : A", "cos : C Acs : Alt+C", "sin : S Asn : Alt+S",
+    "tan : T Atn : Alt+T", "Q : quitter l'aide",
+]
 # Each key typed (an X key name), and what Orca must then say (None: nothing of the calculator's
 # own; Orca echoes the key itself). Keys 0.4 s apart, a little slower than a pupil who knows the
 # keyboard.
 ETAPES = [
-    ("2", None), ("plus", "plus"), ("3", None), ("asterisk", "fois"),
+    ("2", None), ("plus", None), ("3", None), ("asterisk", "fois"),
     ("parenleft", "parenthèse"), ("4", None), ("minus", "moins"), ("1", None),
     ("parenright", "fermez la parenthèse"), ("equal", "11"),
     # A refused sign, then the result that it leaves surprising, recalled with it.
     ("2", None), ("asterisk", "fois"), ("minus", "Une parenthèse d'abord : nombre négatif refusé"),
     ("3", None), ("equal", "6. Attention, touche moins refusée dans ce calcul"),
     ("BackSpace", "effacé : égale"),
-    # The classroom shortcut, the help as it opens, and the result as the help closes.
-    ("ctrl+h", "historique affiché"), ("F1", "Utilisation du clavier"), ("Escape", "3"),
+    # The classroom shortcut; the help as it opens, each of its lines at a press of Shift, its
+    # title again after the last; the result as the help closes.
+    ("ctrl+h", "historique affiché"),
+    ("F1", "Utilisation du clavier. Maj : ligne suivante ; une autre touche ferme l'aide"),
+    *(("shift", ligne) for ligne in LIGNES_AIDE), ("shift", "Utilisation du clavier"),
+    ("Escape", "3"),
     # The exact value said by F3, then its panel shown and hidden by F.
     ("F3", "3 est un nombre premier"), ("f", "valeur exacte affichée : 3 est un nombre premier"),
     ("f", "valeur exacte fermée"),
 ]
+# The keys whose word Orca's own echo says: the calculator must not say it again.
+ECHOS = {**{c: c for c in "0123456789"}, "plus": "plus"}
 PAS = 0.4
 DELAI = 1.5  # seconds left for Orca's last words
 # The utterance is followed by the voice's settings in braces, when there are any.
@@ -132,18 +145,21 @@ def dedans(travail, args):
             print(f"key {i + 1:2} {touche:10} -> {dites[suivante][1]!r} after "
                   f"{apres(instants[i], dites[suivante][0]):.2f} s", flush=True)
             suivante += 1
-        # A digit typed is said once, by Orca's own echo, not again by the calculator.
+        # A digit or "+" typed is said once, by Orca's own echo ("2 ", "plus "), not again by
+        # the calculator ("2.", "plus.").
         for i, (touche, attendu) in enumerate(ETAPES):
-            if len(touche) != 1 or not touche.isdigit():
+            mot = ECHOS.get(touche)
+            if mot is None:
                 continue
             fin = instants[i + 1] if i + 1 < len(instants) else instants[i] + PAS
             fois = sum(1 for t, texte in dites
-                       if apres(instants[i], t) < apres(instants[i], fin) and texte == touche)
-            if fois > 1:
+                       if apres(instants[i], t) < apres(instants[i], fin)
+                       and texte.rstrip(" .") == mot)
+            if fois != 1:
                 raise Echec(f"key {i + 1} ({touche}) was said {fois} times")
         attendus = sum(1 for _, a in ETAPES if a is not None)
         print(f"Orca said all {attendus} expected texts, in order, no role word before them, "
-              "each digit once", flush=True)
+              "each digit and + once", flush=True)
     finally:
         seance.termine(appli)
         seance.termine(orca, 10)

@@ -302,9 +302,9 @@ TEST_F(FenetreVue, KeyboardShortcutsThatSpeak) {
     std::vector<std::string> entendu;
   };
   const Cas cas[] = {
-      // Typed digits are the screen reader's own echo.
+      // Typed digits and "+" are the screen reader's own echo.
       {Qt::Key_2, Qt::NoModifier, {}},
-      {Qt::Key_Plus, Qt::NoModifier, {"plus"}},
+      {Qt::Key_Plus, Qt::NoModifier, {}},
       {Qt::Key_3, Qt::NoModifier, {}},
       {Qt::Key_F2, Qt::NoModifier, {"2 plus 3, affiché 3"}},
       {Qt::Key_Return, Qt::NoModifier, {"5"}},
@@ -314,7 +314,12 @@ TEST_F(FenetreVue, KeyboardShortcutsThatSpeak) {
       {Qt::Key_F3, Qt::NoModifier, {"5 est un nombre premier"}},
       {Qt::Key_F, Qt::NoModifier, {"valeur exacte fermée"}},
       {Qt::Key_E, Qt::NoModifier, {"Écriture scientifique"}},
-      {Qt::Key_F1, Qt::NoModifier, {}},  // the help, line by line: checked below
+      // The help, a line at each Shift; another key closes it and acts no more.
+      {Qt::Key_F1,
+       Qt::NoModifier,
+       {"Utilisation du clavier. Maj : ligne suivante ; une autre touche ferme l'aide"}},
+      {Qt::Key_Shift, Qt::NoModifier, {"AC : Touche O"}},
+      {Qt::Key_Shift, Qt::NoModifier, {"Écriture : Touche E"}},
       {Qt::Key_F2, Qt::NoModifier, {"5. 2 plus 3 égale 5"}},
   };
   Entendus();
@@ -322,12 +327,6 @@ TEST_F(FenetreVue, KeyboardShortcutsThatSpeak) {
     SCOPED_TRACE(QKeySequence(c.touche).toString().toStdString());
     QTest::keyClick(focus, c.touche, c.modificateurs);
     const std::vector<std::string> entendu = Entendus();
-    if (c.touche == Qt::Key_F1) {
-      ASSERT_EQ(entendu.size(), 1u);
-      EXPECT_TRUE(entendu[0].starts_with("Utilisation du clavier. AC : Touche O. ")) << entendu[0];
-      EXPECT_EQ(entendu[0].find("——"), std::string::npos) << entendu[0];
-      continue;
-    }
     EXPECT_PRED2(Commencent, entendu, c.entendu);
     EXPECT_EQ(fenetre->focusWidget(), focus);
   }

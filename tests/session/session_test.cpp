@@ -40,8 +40,9 @@ LacherTouche Lacher(int code, int shift, bool repetition = false) {
 
 constexpr int Maj = 1, Ctrl = 2;
 // Virtual-key codes of the French keyboard.
-constexpr int ToucheMaj = 16, ToucheCtrl = 17, Touche2 = 50, Touche5 = 53, ToucheC = 67,
-              ToucheH = 72, ToucheT = 84, ToucheV = 86, ToucheEgal = 187, F2 = 113;
+constexpr int ToucheMaj = 16, ToucheCtrl = 17, Touche2 = 50, Touche3 = 51, Touche5 = 53,
+              ToucheC = 67, ToucheH = 72, ToucheT = 84, ToucheV = 86, ToucheEgal = 187,
+              ToucheVirgule = 188, F1 = 112, F2 = 113;
 
 // What the front end draws after the last step; what a row leaves out stays as at the start.
 struct Vu {
@@ -78,6 +79,10 @@ struct Vu {
     premierPlan = true;
     return *this;
   }
+  Vu& Aide() {
+    aide = true;
+    return *this;
+  }
 
   std::u16string_view sequence;
   std::u16string_view ecran;    // the result panel on one line
@@ -89,6 +94,7 @@ struct Vu {
   bool historique = false;      // the history window is shown
   double zoom = 1;
   bool premierPlan = false;
+  bool aide = false;  // the help panel is open
 };
 
 struct Cas {
@@ -193,6 +199,39 @@ const Cas Cas_[] = {
      Vu(u"2×3=", u"6")
          .Indice(u"« – » a été refusé dans ce calcul. " + Indice(NegatifApresProduit))
          .Dit({u"6", u"Attention, touche moins refusée dans ce calcul"})},
+    // "+" typed is said by the screen reader's own echo, as a digit is; a click says it.
+    {"a + typed is not said again",
+     {Lacher(Touche2, Maj), Lacher(ToucheEgal, Maj)},
+     Vu(u"2+", u"2")},
+    {"a + typed after a product says the product alone",
+     {u"2×3", Lacher(ToucheEgal, Maj)},
+     Vu(u"2×3+", u"6").Dit({u"6"})},
+    {"a + clicked is said", {u"2+"}, Vu(u"2+", u"2").Dit({u"plus"})},
+    {"2+3 typed then ENT says the result alone",
+     {Lacher(Touche2, Maj), Lacher(ToucheEgal, Maj), Lacher(Touche3, Maj), Lacher(ToucheEgal, 0)},
+     Vu(u"2+3=", u"5").Dit({u"5"})},
+    // The help is said a line at a time: its title as it opens, the next line at each Shift.
+    {"F1 says the help's title and how to go on",
+     {u"12", Lacher(F1, 0)},
+     Vu(u"12", u"12").Aide().Dit({u"Utilisation du clavier", Texte(parole::GuideAide)})},
+    {"Shift says the help's next line and leaves it open",
+     {Lacher(F1, 0), Appui(ToucheMaj, Maj)},
+     Vu(u"", u"0").Aide().Dit({u"AC : Touche O"})},
+    {"Shift let go and pressed again says the line after",
+     {Lacher(F1, 0), Appui(ToucheMaj, Maj), Lacher(ToucheMaj, 0), Appui(ToucheMaj, Maj)},
+     Vu(u"", u"0").Aide().Dit({u"Écriture : Touche E"})},
+    {"a held Shift's repeats say nothing",
+     {Lacher(F1, 0), Appui(ToucheMaj, Maj), Appui(ToucheMaj, Maj, true)},
+     Vu(u"", u"0").Aide()},
+    {"the Shift of Shift+? is no line of the help",
+     {Appui(ToucheMaj, Maj), Appui(ToucheVirgule, Maj), Lacher(ToucheVirgule, Maj),
+      Lacher(ToucheMaj, 0), Appui(ToucheMaj, Maj)},
+     Vu(u"", u"0").Aide().Dit({u"AC : Touche O"})},
+    {"the help opened again starts from its title",
+     {Lacher(F1, 0), Appui(ToucheMaj, Maj), Lacher(ToucheMaj, 0), Appui(ToucheMaj, Maj),
+      Lacher(ToucheMaj, 0), Lacher(F2, 0), Lacher(F1, 0), Appui(ToucheMaj, Maj)},
+     Vu(u"", u"0").Aide().Dit({u"AC : Touche O"})},
+    {"Shift outside the help says nothing", {u"7", Appui(ToucheMaj, Maj)}, Vu(u"7", u"7")},
     {"Ctrl+T keeps the window on top and is no tangent",
      {Appui(ToucheT, Ctrl), Lacher(ToucheT, Ctrl)},
      Vu(u"", u"0").PremierPlan()},
@@ -235,6 +274,7 @@ TEST_P(SessionTest, ActionsInWhatToDrawOut) {
   EXPECT_EQ(s.HistoriqueVisible(), c.historique);
   EXPECT_EQ(s.Zoom(), c.zoom);
   EXPECT_EQ(s.PremierPlan(), c.premierPlan);
+  EXPECT_EQ(calc.AideOuverte(), c.aide);
 }
 
 INSTANTIATE_TEST_SUITE_P(Session, SessionTest, ::testing::ValuesIn(Cas_), [](const auto& info) {

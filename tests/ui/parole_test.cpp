@@ -224,6 +224,22 @@ TEST_F(Parole, HelpLinesWithoutRulesOrAligningBlanks) {
   }
 }
 
+// Shift steps through the help from its title, and after the last line starts again.
+TEST_F(Parole, HelpSaidALineAtEachShift) {
+  const std::vector<Texte> lignes = parole::LignesAide(c);
+  std::size_t ligne = 0;
+  for (std::size_t i = 1; i <= lignes.size(); ++i) {
+    SCOPED_TRACE(i);
+    const Texte dite = parole::LigneAideSuivante(c, ligne);
+    EXPECT_EQ(ligne, i % lignes.size());
+    EXPECT_EQ(VersUtf8(dite), VersUtf8(lignes[i % lignes.size()]));
+  }
+  EXPECT_TRUE(parole::DemandeLigneAide({16, 1}));
+  EXPECT_TRUE(parole::DemandeLigneAide({16, 0}));
+  for (int code : {112, 17, 18, 40, 188})
+    EXPECT_FALSE(parole::DemandeLigneAide({code, 1})) << code;
+}
+
 TEST(Refus, TheFixComesFirst) {
   const struct {
     RaisonRefus raison;
@@ -261,12 +277,14 @@ TEST_F(Parole, WhatIsSaidAfterEachEvent) {
     const char* nom;
     std::vector<Etape> etapes;
   } cas[] = {
-      // The digits are the screen reader's own echo; the number they make is on the panel.
-      {"digits typed not said again",
+      // The digits and "+" are the screen reader's own echo; the number is on the panel.
+      {"digits and plus typed not said again",
        {{u"", u'4', {}, true},
         {u"", u'2', {}, true},
-        {u"", u'+', {"plus"}, true},
-        {u"", u'3', {}, true}}},
+        {u"", u'+', {}, true},
+        {u"", u'3', {}, true},
+        {u"", u'*', {"fois"}, true}}},
+      {"plus typed after a product says its value alone", {{u"2*3", u'+', {"6"}, true}}},
       {"digits clicked said", {{u"", u'4', {"4"}}, {u"", u'2', {"42"}}}},
       {"operators and functions in words",
        {{u"", u'2', {"2"}},
@@ -304,7 +322,11 @@ TEST_F(Parole, WhatIsSaidAfterEachEvent) {
       {"writing", {{u"", u'E', {"Écriture scientifique"}}, {u"", u'E', {"Écriture décimale"}}}},
       {"writing switched with its value",
        {{u"E2/3=", u'E', {"Écriture décimale", "environ 0,6666667"}}}},
-      {"help", {{u"12", u'?', {"Utilisation du clavier"}}, {u"", u'!', {"12"}}}},
+      {"help",
+       {{u"12",
+         u'?',
+         {"Utilisation du clavier", "Maj : ligne suivante ; une autre touche ferme l'aide"}},
+        {u"", u'!', {"12"}}}},
   };
   for (const auto& k : cas) {
     SCOPED_TRACE(k.nom);
@@ -323,8 +345,6 @@ TEST_F(Parole, WhatIsSaidAfterEachEvent) {
       std::vector<std::string> dits;
       for (const Texte& t : parole::Annonces(avant, parole::Observe(c), c, e.echo))
         dits.push_back(VersUtf8(t));
-      // The help is said whole; its first line is enough here.
-      if (e.evenement == u'?' && !dits.empty()) dits.resize(1);
       // Joined, so that a failure reads as what was heard.
       const auto joint = [](const auto& textes) {
         std::string j;
