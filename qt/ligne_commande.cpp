@@ -19,13 +19,14 @@ constexpr const char* Aide =
     "Les options de Qt (-platform, -display...) sont aussi acceptées.\n"
     "\n"
     "Dans la fenêtre, F1 affiche l'aide du clavier ; Ctrl + « + » et Ctrl + « - » changent\n"
-    "le zoom, Ctrl+T garde la fenêtre au-dessus des autres, Ctrl+H montre l'historique.\n"
+    "le zoom, Ctrl+T garde la fenêtre au-dessus des autres, Ctrl+H montre l'historique,\n"
+    "F la valeur exacte (fraction, écriture décimale, facteurs premiers) ; F3 la lit.\n"
     "\n"
     "Fichiers :\n"
     "  ~/.config/Tabrelle/Tabrelle.conf\n"
-    "               le zoom et « au-dessus des autres fenêtres », retenus d'une fois sur\n"
-    "               l'autre ($XDG_CONFIG_HOME/Tabrelle/Tabrelle.conf si XDG_CONFIG_HOME\n"
-    "               est défini)\n"
+    "               le zoom, « au-dessus des autres fenêtres » et la valeur exacte\n"
+    "               affichée ou non, retenus d'une fois sur l'autre\n"
+    "               ($XDG_CONFIG_HOME/Tabrelle/Tabrelle.conf si XDG_CONFIG_HOME est défini)\n"
     "\n"
     "Voir aussi : tabrelle-script(1), et « man tabrelle ».\n";
 

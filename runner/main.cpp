@@ -20,7 +20,8 @@ namespace {
 constexpr const char* Aide =
     "Utilisation : tabrelle-script [FICHIER]\n"
     "Rejoue sans écran, sur la calculatrice Tabrelle, les clics et les touches d'un script,\n"
-    "et écrit l'état de la calculatrice en JSON à chaque commande dump.\n"
+    "et écrit en JSON l'état de la calculatrice (dump), ce qui l'entoure (session) et\n"
+    "la valeur exacte (exact).\n"
     "\n"
     "Le script est lu dans FICHIER, ou sur l'entrée standard sans FICHIER. Un fichier dont\n"
     "le nom ressemble à une option se donne par son chemin : tabrelle-script ./--help\n"
