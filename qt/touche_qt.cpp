@@ -1,5 +1,6 @@
 #include "qt/touche_qt.h"
 
+#include <QEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -24,6 +25,15 @@ ToucheQt::ToucheQt(QWidget* parent) : QPushButton(parent) {
   setFocusPolicy(Qt::NoFocus);
   setAutoDefault(false);
   setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+bool ToucheQt::event(QEvent* evenement) {
+  const bool traite = QPushButton::event(evenement);
+  // The style's polish makes a button see-through again, so that every press and release
+  // painted the window and the keypad's frame beneath the key, which paints all its rect.
+  if (evenement->type() == QEvent::Polish || evenement->type() == QEvent::StyleChange)
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  return traite;
 }
 
 void ToucheQt::paintEvent(QPaintEvent*) {

@@ -22,6 +22,7 @@ class ToucheQt final : public QPushButton {
   // Painted here rather than through a style sheet, which would make every widget of the
   // window go through the style-sheet style and slow the start-up.
   void paintEvent(QPaintEvent* evenement) override;
+  bool event(QEvent* evenement) override;
 
  private:
   void Peint(QPainter& p) const;
