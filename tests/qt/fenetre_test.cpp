@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 
 #include "platform/qt/qt_mesure.h"
 #include "qt/unites.h"
@@ -342,6 +343,30 @@ TEST_F(Fenetre, AnEventThatChangesNothingRepaintsNothing) {
   pilote.CliqueSur(pilote.Panneau(0));
   QCoreApplication::processEvents();
   EXPECT_EQ(compteur.peintures, 0);
+}
+
+// A key paints all its rect: its press and its release paint neither the window nor the
+// keypad's frame beneath it.
+TEST_F(Fenetre, AKeyRepaintsItselfNotWhatLiesBeneath) {
+  struct Compteur : QObject {
+    std::map<QObject*, int> peintures;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (e->type() == QEvent::Paint) ++peintures[o];
+      return false;
+    }
+  } compteur;
+  QCoreApplication::processEvents();
+  QWidget* cadre = pilote.Controle(QStringLiteral("Frame1"));
+  ASSERT_NE(cadre, nullptr);
+  for (QObject* o : {static_cast<QObject*>(&fenetre), static_cast<QObject*>(cadre)})
+    o->installEventFilter(&compteur);
+  QPushButton* sept = pilote.Touche(touche::Chiffre(7));
+  sept->installEventFilter(&compteur);
+  pilote.Clique(touche::Chiffre(7));
+  QCoreApplication::processEvents();
+  EXPECT_GE(compteur.peintures[sept], 2);  // down, then up
+  EXPECT_EQ(compteur.peintures[&fenetre], 0);
+  EXPECT_EQ(compteur.peintures[cadre], 0);
 }
 
 TEST(PanneauSequence, ARaisedRootSignKeepsItsTop) {
