@@ -145,7 +145,7 @@ void FenetreTabrelle::MontreHistorique(bool oui) {
     historiqueAJour_ = true;
   }
   if (vue->isVisible()) return;
-  vue->Zoome(Zoom());
+  vue->Zoome(Zoom(), TailleHistorique());
   vue->move(ACote(vue->frameGeometry().size(), Pixels(120), 0));
   vue->show();
   if (indice_ != nullptr && indice_->isVisible()) PlaceIndice();
@@ -172,19 +172,27 @@ QPoint FenetreTabrelle::ACote(QSize taille, int ecart, int y, bool evitantHistor
   return place(cadre).topLeft();
 }
 
+QSize FenetreTabrelle::TailleHistorique() const {
+  const QRect ecran = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+  const QRect cadre = frameGeometry();
+  const confort::Taille t = confort::TailleHistorique(
+      {ecran.x(), ecran.y(), ecran.width(), ecran.height()},
+      {cadre.x(), cadre.y(), cadre.width(), cadre.height()}, Zoom(),
+      confort::LargeurIndiceAuZoom(Zoom(), width()), Pixels(120), Pixels(60));
+  return {t.largeur, t.hauteur};
+}
+
 void FenetreTabrelle::PlaceIndice() {
   // At the zoom's size: its font and its width grow with the window.
   indice_->setFont(PoliceApplication(Zoom()));
-  const int largeur =
-      std::max(static_cast<int>(std::lround(confort::LargeurIndice * Zoom())), width());
-  indice_->setFixedWidth(largeur);
+  indice_->setFixedWidth(confort::LargeurIndiceAuZoom(Zoom(), width()));
   indice_->adjustSize();
   indice_->move(ACote(indice_->size(), Pixels(60), panneauSequence()->geometry().top(), true));
 }
 
 void FenetreTabrelle::PlaceAides() {
   if (historiqueVue_ != nullptr && historiqueVue_->isVisible()) {
-    historiqueVue_->Zoome(Zoom());
+    historiqueVue_->Zoome(Zoom(), TailleHistorique());
     historiqueVue_->move(ACote(historiqueVue_->frameGeometry().size(), Pixels(120), 0));
   }
   if (indice_ != nullptr && indice_->isVisible()) PlaceIndice();

@@ -100,6 +100,8 @@ class FenetreTabrelle final : public QWidget, private QAccessible::ActivationObs
   // Where a frame of `taille` goes beside the window on the screen's free side, `ecart` away,
   // `y` below its top; beyond the history too when `evitantHistorique`.
   QPoint ACote(QSize taille, int ecart, int y, bool evitantHistorique = false) const;
+  // The history's size at the zoom, leaving the hint room beside it where the screen allows.
+  QSize TailleHistorique() const;
   // The hint and the history follow the window when it moves or grows.
   void PlaceAides();
   void moveEvent(QMoveEvent* e) override;

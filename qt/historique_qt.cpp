@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -89,7 +88,7 @@ FenetreHistorique::FenetreHistorique(QWidget* parent, std::function<void(int)> c
                      "Ctrl+C copie la ligne choisie. Ctrl+H ferme."));
   setItemDelegate(new DessinEntree(this));
   setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-  Zoome(1);
+  Zoome(1, {confort::LargeurHistorique, confort::HauteurHistorique});
   connect(this, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { choisie_(row(item)); });
 }
@@ -105,14 +104,10 @@ void FenetreHistorique::Montre(const tabrelle::Historique& h) {
   }
 }
 
-void FenetreHistorique::Zoome(double z) {
+void FenetreHistorique::Zoome(double z, QSize taille) {
+  if (taille != size()) resize(taille);
   if (z == zoom_) return;
   zoom_ = z;
-  // Never larger than the screen.
-  const QScreen* ecran = parentWidget() ? parentWidget()->screen() : screen();
-  const QSize libre = ecran ? ecran->availableGeometry().size() : QSize(1024, 768);
-  resize(std::min(static_cast<int>(std::lround(confort::LargeurHistorique * z)), libre.width()),
-         std::min(static_cast<int>(std::lround(confort::HauteurHistorique * z)), libre.height()));
   setFont(PoliceApplication(z));
   // The rows are measured again in the fonts of the new zoom.
   doItemsLayout();

@@ -17,8 +17,8 @@ class FenetreHistorique final : public QListWidget {
   FenetreHistorique(QWidget* parent, std::function<void(int)> choisie,
                     std::function<void()> fermee);
   void Montre(const tabrelle::Historique& h);
-  // Its size, its font and its rows at the window's zoom `z`.
-  void Zoome(double z);
+  // Its font and its rows at the window's zoom `z`, at the size `taille` the window gives it.
+  void Zoome(double z, QSize taille);
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;

@@ -97,4 +97,26 @@ Rectangle PlaceACote(const Rectangle& ecran, const Rectangle& fenetre, int large
   return gauche >= droite ? borne(ecran.x, haut) : borne(ecran.Droite() - largeur, haut);
 }
 
+int LargeurIndiceAuZoom(double z, int largeurFenetre) {
+  return std::max(static_cast<int>(std::lround(LargeurIndice * z)), largeurFenetre);
+}
+
+Taille TailleHistorique(const Rectangle& ecran, const Rectangle& fenetre, double z,
+                        int largeurIndice, int ecartHistorique, int ecartIndice) {
+  const auto pixels = [z](int n) { return static_cast<int>(std::lround(n * z)); };
+  const int hauteur = std::min(pixels(HauteurHistorique), ecran.hauteur);
+  const int largeur = std::min(pixels(LargeurHistorique), ecran.largeur);
+  const int gauche = fenetre.x - ecran.x, droite = ecran.Droite() - fenetre.Droite();
+  const int histoire = largeur + ecartHistorique, indice = largeurIndice + ecartIndice;
+  // As PlaceACote puts them: the history on the left while it fits there, the hint beyond it
+  // on the same side or on the other.
+  const bool tiennent =
+      gauche >= histoire ? gauche >= histoire + indice || droite >= indice
+                         : droite >= histoire && (gauche >= indice || droite >= histoire + indice);
+  if (tiennent) return {largeur, hauteur};
+  const int reste = std::max(gauche, droite) - ecartHistorique - indice;
+  if (reste < pixels(LargeurLigneHistorique)) return {largeur, hauteur};
+  return {reste, hauteur};
+}
+
 }  // namespace tabrelle::confort

@@ -49,8 +49,25 @@ struct Rectangle {
 Rectangle PlaceACote(const Rectangle& ecran, const Rectangle& fenetre, int largeur, int hauteur,
                      int ecart, int y);
 
-// The hint's and the history's sizes at zoom `z`: what fits zoom 1, grown with the window.
+// The hint's and the history's sizes at zoom 1, grown with the window; the history never gets
+// narrower than one line of a short calculation and its result needs.
 inline constexpr int LargeurIndice = 160;
 inline constexpr int LargeurHistorique = 320, HauteurHistorique = 300;
+inline constexpr int LargeurLigneHistorique = 120;
+
+// The hint's width at zoom `z` beside a window `largeurFenetre` wide: never narrower than it.
+int LargeurIndiceAuZoom(double z, int largeurFenetre);
+
+struct Taille {
+  int largeur = 0, hauteur = 0;
+  bool operator==(const Taille&) const = default;
+};
+
+// The history's size at zoom `z` beside `fenetre` on `ecran`, the history `ecartHistorique`
+// away from the window and the hint, `largeurIndice` wide, `ecartIndice` beyond the history:
+// 320·z × 300·z within the screen, narrowed where the screen's free sides could not hold both
+// aids beside the window, so that they can, unless that leaves less than one line at the zoom.
+Taille TailleHistorique(const Rectangle& ecran, const Rectangle& fenetre, double z,
+                        int largeurIndice, int ecartHistorique, int ecartIndice);
 
 }  // namespace tabrelle::confort

@@ -29,11 +29,13 @@ histoire_cachee() { ! histoire_montree; }
 arrondi() { awk -v a="$1" -v z="$2" 'BEGIN { printf "%d", int(a * z + 0.5) }'; }
 
 # `aides_au_zoom Z`: at zoom Z the hint of a refusal is at least 160·Z wide and as wide as the
-# window, and taller than at zoom 1; the history is 320·Z × 300·Z (the screen at most); both
-# lie beside the calculator on the screen.
+# window, and taller than at zoom 1; the history is 300·Z high (the screen at most) and 320·Z
+# wide, 320 × 300 at zoom 1, narrower where the hint would have no room beside it, but never
+# under 120·Z; both lie beside the calculator on the screen, and a hint shown with the history
+# does not cover it.
 HAUTEUR_INDICE_1=0
 aides_au_zoom() {
-  local z=$1 fenetre_l largeur hauteur le he
+  local z=$1 fenetre_l largeur hauteur ligne le he hx hy hl hh
   geometrie "$FENETRE" || abandonne "xwininfo cannot read the window"
   fenetre_l=$GL
   pave "2*-"
@@ -59,15 +61,33 @@ aides_au_zoom() {
   accord Control_L+h
   if attends 30 histoire_montree && attends 30 geometrie "$HISTOIRE"; then
     read -r le he <<<"$(timeout 5 xdotool getdisplaygeometry)"
-    largeur=$(arrondi 320 "$z") hauteur=$(arrondi 300 "$z")
+    largeur=$(arrondi 320 "$z") hauteur=$(arrondi 300 "$z") ligne=$(arrondi 120 "$z")
     [ "$largeur" -gt "$le" ] && largeur=$le
     [ "$hauteur" -gt "$he" ] && hauteur=$he
-    if [ "${GL}x$GH" = "${largeur}x$hauteur" ]; then
+    [ "$z" = 1 ] && ligne=$largeur
+    if [ "$GH" -eq "$hauteur" ] && [ "$GL" -le "$largeur" ] && [ "$GL" -ge "$ligne" ]; then
       echo "ok   zoom $z: the history is ${GL}x$GH at +$GX+$GY"
     else
-      echoue "zoom $z: expected the history ${largeur}x$hauteur, it is ${GL}x$GH"
+      echoue "zoom $z: expected the history $ligne to $largeur wide and $hauteur high," \
+        "it is ${GL}x$GH"
     fi
     a_cote "zoom $z: the history" "$HISTOIRE"
+    read -r hx hy hl hh <<<"$GX $GY $GL $GH"
+    timeout 5 xdotool windowfocus "$FENETRE"
+    attends 50 a_le_focus || abandonne "the window did not take the focus back"
+    pave "2*-"
+    if attends 30 indice_montre && geometrie "$INDICE"; then
+      if [ $((GX + GL)) -gt "$hx" ] && [ "$GX" -lt $((hx + hl)) ] &&
+        [ $((GY + GH)) -gt "$hy" ] && [ "$GY" -lt $((hy + hh)) ]; then
+        echoue "zoom $z: the hint ${GL}x$GH+$GX+$GY covers the history ${hl}x$hh+$hx+$hy"
+      else
+        echo "ok   zoom $z: the hint at +$GX+$GY beside the history"
+      fi
+      a_cote "zoom $z: the hint beside the history" "$INDICE"
+    else
+      echoue "zoom $z: expected a hint after 2×– with the history shown"
+    fi
+    accord o
   else
     echoue "zoom $z: expected the history after Ctrl+H, none is shown"
   fi

@@ -2,6 +2,7 @@
 // and the tooltips.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "platform/conversions.h"
@@ -94,6 +95,75 @@ TEST(PlaceACote, TheFreeSideOfTheScreen) {
     SCOPED_TRACE(c.nom);
     const Rectangle e = c.fenetre.x > 1024 ? Rectangle{1024, 0, 1024, 768} : ecran;
     EXPECT_EQ(confort::PlaceACote(e, c.fenetre, c.largeur, c.hauteur, 4, 30), c.attendu);
+  }
+}
+
+// The window keeps its right edge 40 pixels from the screen's at every zoom (138 × 248 at 1); the
+// gaps are 8·z and 4·z. At zoom 4 on 1920 × 1200 the history at 1280 would leave the hint
+// (640) no room: it takes what the hint leaves, 1920 - 40 - 552 - 32 - 16 - 640 = 640.
+TEST(TailleHistorique, BothAidsBesideTheWindowWhereTheScreenAllows) {
+  using confort::Rectangle, confort::Taille;
+  const Rectangle grand{0, 0, 1920, 1200}, moyen{0, 0, 1024, 768}, petit{0, 0, 800, 600};
+  const auto a_droite = [](const Rectangle& e, double z) {
+    const int l = static_cast<int>(std::lround(138 * z)),
+              h = static_cast<int>(std::lround(248 * z));
+    return Rectangle{e.Droite() - 40 - l, 20, l, h};
+  };
+  const struct {
+    const char* nom;
+    Rectangle ecran, fenetre;
+    double z;
+    Taille attendu;
+    bool tiennent;  // both aids beside the window, apart
+  } cas[] = {
+      {"zoom 1, large screen: as ever", grand, a_droite(grand, 1), 1, {320, 300}, true},
+      {"zoom 1.5: room for both", grand, a_droite(grand, 1.5), 1.5, {480, 450}, true},
+      {"zoom 2: room for both", grand, a_droite(grand, 2), 2, {640, 600}, true},
+      {"zoom 3: narrowed for the hint", grand, a_droite(grand, 3), 3, {950, 900}, true},
+      {"zoom 4: narrowed, as high as the screen", grand, a_droite(grand, 4), 4, {640, 1200}, true},
+      {"zoom 4, window at the left: the same on the right",
+       grand,
+       {40, 20, 552, 992},
+       4,
+       {640, 1200},
+       true},
+      {"zoom 1, small screen: as ever", petit, a_droite(petit, 1), 1, {320, 300}, true},
+      {"zoom 2, medium screen: narrowed", moyen, a_droite(moyen, 2), 2, {364, 600}, true},
+      {"zoom 2, small screen: less than a line left, the full size",
+       petit,
+       a_droite(petit, 2),
+       2,
+       {640, 600},
+       false},
+      {"zoom 3, small screen: the full size within the screen",
+       petit,
+       a_droite(petit, 3),
+       3,
+       {800, 600},
+       false},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const int indice = confort::LargeurIndiceAuZoom(c.z, c.fenetre.largeur);
+    const int ecartH = static_cast<int>(std::lround(8 * c.z)),
+              ecartI = static_cast<int>(std::lround(4 * c.z));
+    const Taille t = confort::TailleHistorique(c.ecran, c.fenetre, c.z, indice, ecartH, ecartI);
+    EXPECT_EQ(t, c.attendu);
+    // Where narrowed or kept, PlaceACote then finds each aid a place off the calculator and
+    // off the other, when the screen can hold both.
+    const Rectangle h = confort::PlaceACote(c.ecran, c.fenetre, t.largeur, t.hauteur, ecartH, 0);
+    const Rectangle autour{std::min(h.x, c.fenetre.x), c.fenetre.y,
+                           std::max(h.Droite(), c.fenetre.Droite()) - std::min(h.x, c.fenetre.x),
+                           c.fenetre.hauteur};
+    const Rectangle i = confort::PlaceACote(c.ecran, autour, indice, 60, ecartI, 30);
+    const auto disjoints = [](const Rectangle& a, const Rectangle& b) {
+      return a.Droite() <= b.x || b.Droite() <= a.x || a.Bas() <= b.y || b.Bas() <= a.y;
+    };
+    if (c.tiennent) {
+      EXPECT_TRUE(disjoints(h, c.fenetre));
+      EXPECT_TRUE(disjoints(i, c.fenetre));
+      EXPECT_TRUE(disjoints(i, h));
+    }
   }
 }
 
