@@ -199,16 +199,18 @@ std::vector<Texte> LignesAide(const Calculatrice& c) {
     std::u16string_view brute = reste.substr(0, fin);
     reste = fin == std::u16string_view::npos ? std::u16string_view() : reste.substr(fin + 1);
     Texte ligne;
-    bool blanc = false;
+    int blancs = 0;
     for (char16_t ch : Rogne(brute)) {
       // A rule is a line of dashes: it is only drawn.
       if (ch == u'—') continue;
       if (Blanc(ch)) {
-        blanc = true;
+        ++blancs;
         continue;
       }
-      if (blanc && !ligne.empty()) ligne += u' ';
-      blanc = false;
+      // Blanks that align a colon are one space; a wider gap parts two columns ("Pi : P     Ans :
+      // A"), which are said as two entries.
+      if (blancs > 0 && !ligne.empty()) ligne += blancs > 1 && ch != u':' ? u" ; " : u" ";
+      blancs = 0;
       ligne += ch;
     }
     // The power of ten is drawn as ×10 and a mark above it.

@@ -19,8 +19,8 @@ from seance import Echec
 LIGNES_AIDE = [
     "AC : Touche O", "Écriture : Touche E", "Min : Touche M", "M+ : Touche Alt+M", "RM : Touche R",
     "Racine carrée : Page suivante", "Carré : Touche Page précédente", "Cube : Touche U ou B",
-    "Fois 10 puissance : Touche X", "Pi : P Ans : A", "cos : C Acs : Alt+C", "sin : S Asn : Alt+S",
-    "tan : T Atn : Alt+T", "Q : quitter l'aide",
+    "Fois 10 puissance : Touche X", "Pi : P ; Ans : A", "cos : C ; Acs : Alt+C", "sin : S ; Asn : Alt+S",
+    "tan : T ; Atn : Alt+T", "Q : quitter l'aide",
 ]
 # Each key typed (an X key name), and what Orca must then say (None: nothing of the calculator's
 # own; Orca echoes the key itself). Keys 0.4 s apart, a little slower than a pupil who knows the

@@ -214,7 +214,8 @@ TEST_F(Parole, HelpLinesWithoutRulesOrAligningBlanks) {
   EXPECT_EQ(lignes[6], u"Racine carrée : Page suivante");
   EXPECT_EQ(lignes[7], u"Carré : Touche Page précédente");
   EXPECT_EQ(lignes[9], u"Fois 10 puissance : Touche X");
-  EXPECT_EQ(lignes[10], u"Pi : P Ans : A");
+  EXPECT_EQ(lignes[10], u"Pi : P ; Ans : A");
+  EXPECT_EQ(lignes[11], u"cos : C ; Acs : Alt+C");
   EXPECT_EQ(lignes.back(), u"Q : quitter l'aide");
   for (const Texte& l : lignes) {
     SCOPED_TRACE(VersUtf8(l));
