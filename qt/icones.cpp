@@ -2,6 +2,8 @@
 
 #include <QIconEngine>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPen>
 #include <QPixmap>
 #include <QSvgRenderer>
 
@@ -46,17 +48,27 @@ QIcon IconeTabrelle() {
 }
 
 void DessineRacine(QPainter& p, const QRectF& cadre) {
-  // Kept for the whole run: the key is pressed again and again. Never freed, it lives as long
-  // as the program.
-  static QSvgRenderer* const rendu = new QSvgRenderer(QStringLiteral(":/icons/racine.svg"));
-  const QSizeF vue = rendu->viewBoxF().size();
-  if (vue.isEmpty()) return;
+  // data/icons/racine.svg, drawn as Qt SVG draws it (the same transform, pen and hints), so that
+  // the window needs no SVG renderer: its view box, one stroked polyline.
+  const QSizeF vue(24, 18);
   const double echelle = std::min(cadre.width() / vue.width(), cadre.height() / vue.height());
   const QSizeF taille = vue * echelle;
   const QRectF cible(cadre.center() - QPointF(taille.width() / 2, taille.height() / 2), taille);
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
-  rendu->render(&p, cible);
+  p.translate(cible.x(), cible.y());
+  p.scale(cible.width() / vue.width(), cible.height() / vue.height());
+  // SVG's miter limit is 4, where QPen's is 2.
+  QPen trait(Qt::black, 1.7, Qt::SolidLine, Qt::SquareCap, Qt::SvgMiterJoin);
+  trait.setMiterLimit(4);
+  p.setPen(trait);
+  p.setBrush(Qt::NoBrush);
+  QPainterPath trace(QPointF(1.5, 10));
+  trace.lineTo(4.5, 8.3);
+  trace.lineTo(8.5, 16);
+  trace.lineTo(13.5, 2);
+  trace.lineTo(22.5, 2);
+  p.drawPath(trace);
   p.restore();
 }
 
