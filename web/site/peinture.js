@@ -35,8 +35,9 @@ function mesureEncre(ctx, fonte, texte) {
  * @param {HTMLCanvasElement} c
  * @param {Rect} r
  * @param {Trace[]} dessin
+ * @param {import("./module.js").Police[]} polices the drawing's fonts
  */
-function peintPanneau(c, r, dessin) {
+function peintPanneau(c, r, dessin, polices) {
   const d = etat.d;
   const ratio = window.devicePixelRatio || 1;
   const w = Math.round(px(r.Width) * ratio), h = Math.round(px(r.Height) * ratio);
@@ -52,7 +53,7 @@ function peintPanneau(c, r, dessin) {
   // Setting a font is costly: only when it changes from one text to the next.
   let fonte = "", encre = -1;
   for (const i of dessin) {
-    const f = police(i.Font, 20);  // 20 twips a point
+    const f = police(polices[i.Police], 20);  // 20 twips a point
     if (f !== fonte) ctx.font = fonte = f;
     if (i.ForeColor !== encre) ctx.fillStyle = couleur((encre = i.ForeColor));
     const mesure = mesureEncre(ctx, fonte, i.Text);
@@ -153,8 +154,7 @@ const memeEtiquettes = (a, b) => a.Etiquettes === b.Etiquettes || a.Etiquettes.e
 const memeDessin = (a, b) => a === b || (a.length === b.length && a.every((x, i) => {
   const y = b[i];
   return x.Text === y.Text && x.CurrentX === y.CurrentX && x.CurrentY === y.CurrentY &&
-    x.ForeColor === y.ForeColor && x.Font.Family === y.Font.Family && x.Font.Size === y.Font.Size &&
-    x.Font.Bold === y.Font.Bold && x.Font.Italic === y.Font.Italic;
+    x.ForeColor === y.ForeColor && x.Police === y.Police;
 }));
 
 /**
@@ -192,7 +192,7 @@ function peintPanneaux(n, avant) {
   n.Picture1.forEach((p, i) => {
     if (!avant || avant.Picture1[i].Visible !== p.Visible) panneaux[i].hidden = !p.Visible;
     if (!avant || !memeDessin(avant.Picture1[i].Dessin, p.Dessin) || (i === 0 && !memeEtiquettes(avant, n))) {
-      peintPanneau(panneaux[i], d.Picture1[i], p.Dessin);
+      peintPanneau(panneaux[i], d.Picture1[i], p.Dessin, n.Polices);
       if (i === 0) peintEtiquettes(panneaux[i], d.Picture1[i], n);
     }
   });
