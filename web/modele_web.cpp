@@ -128,52 +128,86 @@ std::string DispositionJson() {
 }
 
 std::string ModeleJson(const Session& session, const Rendu& rendu) {
+  return ModeleSuivi().Ecrit(session, rendu);
+}
+
+std::string ModeleSuivi::Ecrit(const Session& session, const Rendu& rendu) {
   const Calculatrice& c = session.Calcul();
+  const bool tout = !ecrit_;
+  ecrit_ = true;
+  Envoye& e = envoye_;
   Json j(Json::NonFini::Nul);
   j.Objet();
-  j.Cle("Etiquettes").Tableau();
   const auto etiquettes = EtiquettesDe(c);
+  bool memesEtiquettes = !tout;
   for (std::size_t i = 0; i < etiquettes.size(); ++i) {
-    const Etiquette& e = *etiquettes[i];
-    const d::Rect* origine = Etiquettes()[i].origine;
-    j.Objet();
-    j.Cle("Caption").Valeur(e.Caption).Cle("Visible").Valeur(e.Visible);
-    j.Cle("Alignment").Valeur(e.Alignment).Cle("ForeColor").Valeur(e.ForeColor);
-    Place(j, e.Left, e.Top, e.Width, e.Height, origine ? *origine : d::Rect{0, 0, 0, 0});
-    j.FinObjet();
+    if (memesEtiquettes && e.etiquettes[i] == *etiquettes[i]) continue;
+    memesEtiquettes = false;
+    e.etiquettes[i] = *etiquettes[i];
   }
-  j.FinTableau();
-  j.Cle("Touche").Tableau();
-  for (std::size_t i = 0; i < c.Touche.size(); ++i) {
-    const Bouton& b = c.Touche[i];
-    j.Objet();
-    j.Cle("Caption").Valeur(b.Caption).Cle("Visible").Valeur(b.Visible);
-    // The scroll keys lie in the window, the others in the keypad's frame.
-    Place(j, b.Left, b.Top, b.Width, b.Height,
-          touche::DansLeClavier(static_cast<int>(i)) ? d::CadreClavier : d::Rect{0, 0, 0, 0});
-    j.FinObjet();
-  }
-  j.FinTableau();
-  j.Cle("Picture1").Tableau();
-  for (const Panneau& p : c.Picture1) {
-    j.Objet().Cle("Visible").Valeur(p.Visible).Cle("Dessin").Tableau();
-    for (const Impression& i : p.Dessin) {
-      j.Objet().Cle("Text").Valeur(i.Text);
-      PoliceJson(j, i.Font);
-      j.Cle("ForeColor").Valeur(i.ForeColor);
-      j.Cle("CurrentX").Valeur(i.CurrentX).Cle("CurrentY").Valeur(i.CurrentY);
+  if (!memesEtiquettes) {
+    j.Cle("Etiquettes").Tableau();
+    for (std::size_t i = 0; i < etiquettes.size(); ++i) {
+      const Etiquette& l = *etiquettes[i];
+      const d::Rect* origine = Etiquettes()[i].origine;
+      j.Objet();
+      j.Cle("Caption").Valeur(l.Caption).Cle("Visible").Valeur(l.Visible);
+      j.Cle("Alignment").Valeur(l.Alignment).Cle("ForeColor").Valeur(l.ForeColor);
+      Place(j, l.Left, l.Top, l.Width, l.Height, origine ? *origine : d::Rect{0, 0, 0, 0});
       j.FinObjet();
     }
-    j.FinTableau().FinObjet();
+    j.FinTableau();
   }
-  j.FinTableau();
-  j.Cle("Frame1").Objet().Cle("Visible").Valeur(c.Frame1.Visible).FinObjet();
-  // The tooltips of the panels and labels, as the window gives them.
-  j.Cle("Infobulles").Objet();
-  j.Cle("Picture1_0").Valeur(InfobulleResultat()).Cle("Picture1_1").Valeur(InfobulleCalcul());
-  j.Cle("Label1_0").Valeur(InfobulleMode(c.ModeScientifique()));
-  j.Cle("Label1_1").Valeur(InfobulleMemoire());
-  j.FinObjet();
+  if (tout || e.touches != c.Touche) {
+    e.touches = c.Touche;
+    j.Cle("Touche").Tableau();
+    for (std::size_t i = 0; i < c.Touche.size(); ++i) {
+      const Bouton& b = c.Touche[i];
+      j.Objet();
+      j.Cle("Caption").Valeur(b.Caption).Cle("Visible").Valeur(b.Visible);
+      // The scroll keys lie in the window, the others in the keypad's frame.
+      Place(j, b.Left, b.Top, b.Width, b.Height,
+            touche::DansLeClavier(static_cast<int>(i)) ? d::CadreClavier : d::Rect{0, 0, 0, 0});
+      j.FinObjet();
+    }
+    j.FinTableau();
+  }
+  bool memesPanneaux = !tout;
+  for (std::size_t i = 0; i < c.Picture1.size(); ++i) {
+    const Panneau& p = c.Picture1[i];
+    if (memesPanneaux && e.panneaux[i].visible == p.Visible && e.panneaux[i].dessin == p.Dessin)
+      continue;
+    memesPanneaux = false;
+    e.panneaux[i] = {p.Visible, p.Dessin};
+  }
+  if (!memesPanneaux) {
+    j.Cle("Picture1").Tableau();
+    for (const Panneau& p : c.Picture1) {
+      j.Objet().Cle("Visible").Valeur(p.Visible).Cle("Dessin").Tableau();
+      for (const Impression& i : p.Dessin) {
+        j.Objet().Cle("Text").Valeur(i.Text);
+        PoliceJson(j, i.Font);
+        j.Cle("ForeColor").Valeur(i.ForeColor);
+        j.Cle("CurrentX").Valeur(i.CurrentX).Cle("CurrentY").Valeur(i.CurrentY);
+        j.FinObjet();
+      }
+      j.FinTableau().FinObjet();
+    }
+    j.FinTableau();
+  }
+  if (tout || e.cadre != c.Frame1.Visible) {
+    e.cadre = c.Frame1.Visible;
+    j.Cle("Frame1").Objet().Cle("Visible").Valeur(c.Frame1.Visible).FinObjet();
+  }
+  // The tooltips of the panels and labels, as the window gives them; only the mode's changes.
+  if (tout || e.modeScientifique != c.ModeScientifique()) {
+    e.modeScientifique = c.ModeScientifique();
+    j.Cle("Infobulles").Objet();
+    j.Cle("Picture1_0").Valeur(InfobulleResultat()).Cle("Picture1_1").Valeur(InfobulleCalcul());
+    j.Cle("Label1_0").Valeur(InfobulleMode(c.ModeScientifique()));
+    j.Cle("Label1_1").Valeur(InfobulleMemoire());
+    j.FinObjet();
+  }
   j.Cle("Sequence").Valeur(c.Sequence);
   j.Cle("DebutAffichage").Valeur(c.DebutAffichage);
   j.Cle("Valeur").Valeur(parole::ResultatEcrit(c));
@@ -189,11 +223,15 @@ std::string ModeleJson(const Session& session, const Rendu& rendu) {
   j.Cle("PressePapiers").Valeur(rendu.pressePapiers);
   // The history's lines go with the model only while it is shown, not with every key.
   j.Cle("HistoriqueVisible").Valeur(session.HistoriqueVisible());
-  j.Cle("Historique").Tableau();
-  if (session.HistoriqueVisible())
-    for (const EntreeHistorique& e : session.Calculs().Entrees())
-      j.Valeur(e.Ligne());
-  j.FinTableau();
+  static const std::deque<EntreeHistorique> aucune;
+  const auto& entrees = session.HistoriqueVisible() ? session.Calculs().Entrees() : aucune;
+  if (tout || e.historique != entrees) {
+    e.historique = entrees;
+    j.Cle("Historique").Tableau();
+    for (const EntreeHistorique& l : entrees)
+      j.Valeur(l.Ligne());
+    j.FinTableau();
+  }
   // The exact value's panel, only while it is shown.
   j.Cle("ValeurExacteVisible").Valeur(session.ValeurExacteVisible());
   j.Cle("ValeurExacte");

@@ -1,6 +1,7 @@
 // The page's way into the logic: plain C functions taking and returning UTF-8 strings. Each
 // action goes to the page's session and returns the model of the controls, with what the
-// session shows around them, as JSON, which the page paints.
+// session shows around them, as JSON, which the page paints: whole at the start, then only
+// the parts that changed (web/modele_web.h).
 #include <emscripten.h>
 
 #include <memory>
@@ -34,6 +35,12 @@ std::unique_ptr<Session>& Page() {
   return session;
 }
 
+// What the page was last sent of the model.
+web::ModeleSuivi& Suivi() {
+  static web::ModeleSuivi suivi;
+  return suivi;
+}
+
 // The last script's output, until the page has read it.
 web::IssueRun& DernierRun() {
   static web::IssueRun run;
@@ -48,13 +55,30 @@ const char* Rend(std::string texte) {
 }
 
 const char* Applique(const ActionSession& action) {
-  return Rend(web::ModeleJson(*Page(), Page()->Traite(action)));
+  return Rend(Suivi().Ecrit(*Page(), Page()->Traite(action)));
 }
 
 // A key of the keyboard: KeyboardEvent.key, .code and the modifier bits; .code (else .key)
 // names the physical key.
 std::string Cle(const char* cle, const char* code) {
   return *code != 0 ? code : cle;
+}
+
+// A key pressed; "" when the press leaves everything as it was (a key waits for its release).
+std::string Appui(const char* cle, const char* code, int bits, int repetition) {
+  const Rendu r = Page()->Traite(
+      AppuiTouche{Cle(cle, code), web::TraduitWeb(cle, code, bits), repetition != 0});
+  if (!r.calcul && !r.pressePapiers && !r.historiqueVisible && !r.valeurExacteVisible) return {};
+  return Suivi().Ecrit(*Page(), r);
+}
+
+// Whether a browser key is the calculator's rather than the browser's: every key without
+// Ctrl, and the shortcuts with Ctrl that the page has besides the copy and the paste.
+bool DeLaPage(const char* cle, const char* code, int bits) {
+  const CodeTouche c = web::TraduitWeb(cle, code, bits);
+  const auto action = confort::RaccourciConfort(c.KeyCode, c.Shift);
+  return (bits & BitCtrl) == 0 || c.KeyCode == CodeToucheNommee(ToucheNommee::F1) ||
+         action == confort::Action::CopieTableur || action == confort::Action::Historique;
 }
 
 }  // namespace
@@ -67,6 +91,13 @@ EMSCRIPTEN_KEEPALIVE const char* tabrelle_disposition() {
 
 EMSCRIPTEN_KEEPALIVE const char* tabrelle_demarre() {
   Page() = std::make_unique<Session>(Mesure(), Ecran);
+  Suivi() = {};
+  return Rend(Suivi().Ecrit(*Page()));
+}
+
+// The whole model as it stands, without the announcements of an event; the answers that
+// follow leave out the same parts as before.
+EMSCRIPTEN_KEEPALIVE const char* tabrelle_modele() {
   return Rend(web::ModeleJson(*Page()));
 }
 
@@ -86,14 +117,16 @@ EMSCRIPTEN_KEEPALIVE const char* tabrelle_aide() {
   return Applique(Evenement(ClicAide{}));
 }
 
-// A key pressed; "" when the press leaves everything as it was (a key waits for its release).
 EMSCRIPTEN_KEEPALIVE const char* tabrelle_appui(const char* cle, const char* code, int bits,
                                                 int repetition) {
-  const Rendu r = Page()->Traite(
-      AppuiTouche{Cle(cle, code), web::TraduitWeb(cle, code, bits), repetition != 0});
-  if (!r.calcul && !r.pressePapiers && !r.historiqueVisible && !r.valeurExacteVisible)
-    return Rend({});
-  return Rend(web::ModeleJson(*Page(), r));
+  return Rend(Appui(cle, code, bits, repetition));
+}
+
+// A key pressed, in one call: "1" when the page takes the key from the browser (as
+// tabrelle_traduit answers), else "0", then what tabrelle_appui answers.
+EMSCRIPTEN_KEEPALIVE const char* tabrelle_presse(const char* cle, const char* code, int bits,
+                                                 int repetition) {
+  return Rend((DeLaPage(cle, code, bits) ? "1" : "0") + Appui(cle, code, bits, repetition));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tabrelle_lache(const char* cle, const char* code, int bits) {
@@ -126,15 +159,9 @@ EMSCRIPTEN_KEEPALIVE const char* tabrelle_choix_valeur_exacte(int oui) {
   return Applique(ChoixValeurExacte{oui != 0});
 }
 
-// "1" when a browser key is the calculator's rather than the browser's: every key without
-// Ctrl, and the shortcuts with Ctrl that the page has besides the copy and the paste; else "0".
+// "1" when a browser key is the calculator's rather than the browser's, else "0".
 EMSCRIPTEN_KEEPALIVE const char* tabrelle_traduit(const char* cle, const char* code, int bits) {
-  const CodeTouche c = web::TraduitWeb(cle, code, bits);
-  const auto action = confort::RaccourciConfort(c.KeyCode, c.Shift);
-  const bool page = (bits & BitCtrl) == 0 || c.KeyCode == CodeToucheNommee(ToucheNommee::F1) ||
-                    action == confort::Action::CopieTableur ||
-                    action == confort::Action::Historique;
-  return page ? "1" : "0";
+  return DeLaPage(cle, code, bits) ? "1" : "0";
 }
 
 // The runner on a calculator of its own, on `longueur` bytes as they are (a NUL or invalid

@@ -81,7 +81,10 @@ async function mesureVides(page) {
 
 const centieme = (v, q) => [...v].sort((a, b) => a - b)[Math.floor(v.length * q)];
 
-const s = await outils.serveur();
+// Cross-origin isolated, so that Chromium's timer is not coarsened to 100 us (5 us then).
+const s = await outils.serveur({
+  entetes: { "Cross-Origin-Opener-Policy": "same-origin", "Cross-Origin-Embedder-Policy": "require-corp" },
+});
 const { browser, fermer } = await outils.navigateur(["--disable-gpu-vsync", "--disable-frame-rate-limit"]);
 try {
   // Ready: a first visit in a fresh context, then visits served by the service worker.

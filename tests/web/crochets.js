@@ -7,6 +7,8 @@ import { gabarit, plan } from "/ecran.js";
 
 Object.assign(/** @type {any} */ (window).tabrelle, {
   modele: () => etat.modele,
+  // The logic's whole model as it stands, past the answers that leave parts out.
+  modeleEntier: () => JSON.parse(etat.m.ccall("tabrelle_modele", "string", [], [])),
   ecrites: () => ({ ...ecrites }),
   disposition: () => etat.d,
   plan: () => etat.plan,

@@ -325,6 +325,47 @@ test("paste, spreadsheet copy and history, as on the desktop", { skip: passe }, 
   await clics.close();
 });
 
+// Each answer leaves out the parts of the model that did not change: the page's model, kept
+// from them, is the logic's whole model after each event that changes those parts.
+test("the model the page keeps from the answers is the logic's whole model", { skip: passe }, async () => {
+  const page = await ouvre(ouverte.navigateur.browser, ouverte.serveur.url);
+  const compare = async (quoi) => {
+    const { garde, entier } = await page.evaluate(() => {
+      const sans = ({ plan, Annonces, PressePapiers, ...m }) => m;  // eslint-disable-line no-unused-vars
+      return { garde: sans(window.tabrelle.modele()), entier: sans(window.tabrelle.modeleEntier()) };
+    });
+    assert.deepEqual(garde, entier, quoi);
+  };
+  const ctrl = async (k) => {
+    await page.keyboard.down("Control");
+    await page.keyboard.press(k);
+    await page.keyboard.up("Control");
+  };
+  const etapes = [
+    ["a calculation", () => clique(page, [26, 28, 27, 23, 20, 33])],
+    ["a sequence that scrolls", () => clique(page, Array(12).fill([26, 31, 21, 28]).flat())],
+    ["its scroll key", () => clique(page, [34])],
+    ["← after it", () => clique(page, [3])],
+    ["the mode", () => page.click("#Label1_0")],
+    ["the help", () => page.keyboard.press("F1")],
+    ["the help closed", () => page.click("#Aide")],
+    ["a refused key", () => clique(page, [4, 28, 28])],
+    ["the history", () => ctrl("KeyH")],
+    ["a calculation under the history", () => clique(page, [4, 25, 24, 27, 33])],
+    ["the history closed", () => ctrl("KeyH")],
+    ["the exact value", () => page.keyboard.press("KeyF")],
+    ["a fraction", () => clique(page, [4, 27, 24, 20, 28, 21, 24, 22, 33])],
+    ["the exact value hidden", () => page.keyboard.press("KeyF")],
+    ["typed keys", () => page.keyboard.type("7*8=")],
+  ];
+  await compare("at the start");
+  for (const [quoi, fait] of etapes) {
+    await fait();
+    await compare(quoi);
+  }
+  await page.close();
+});
+
 test("installs as an app: a manifest with the icon, no installability error", { skip: passe || seulChromium }, async () => {
   const page = await ouvre(ouverte.navigateur.browser, ouverte.serveur.url);
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 30000 });

@@ -1,7 +1,7 @@
 // @ts-check
 // The page: builds the controls from the logic's layout, turns clicks and keys into the
 // logic's events and paints the model it returns. It decides nothing the logic decides.
-import { etat, appel, charge, pret, marquePret, run } from "./module.js";
+import { etat, appel, charge, pret, marquePret, run, modeleSuivant } from "./module.js";
 import { construit, police } from "./controles.js";
 import { peint, dimensionne } from "./peinture.js";
 import { annonce, annonceVersion, ajusteIndice, ecouteHistorique, valeurDeDepart } from "./annonces.js";
@@ -13,13 +13,12 @@ import { enregistre, prendVersionEnAttente, TexteNouvelleVersion } from "./versi
 
 /**
  * Shows the logic's answer to an event; an empty answer leaves everything as it is.
- * @param {string} reponse the model's JSON
+ * @param {string} reponse the model's JSON, without the parts that did not change
  */
 function montre(reponse) {
   if (!reponse) return;
   const avant = etat.modele;
-  /** @type {Modele} */
-  const n = JSON.parse(reponse);
+  const n = modeleSuivant(reponse, avant);
   // The history or the exact value shown or hidden takes or gives back its room beside the
   // calculator.
   const place = avant && (avant.HistoriqueVisible !== n.HistoriqueVisible ||
@@ -62,10 +61,9 @@ async function demarre() {
     dimensionne(etat.modele);
     ajusteIndice();
   });
-  /** @type {Modele} */
-  let n = JSON.parse(appel("tabrelle_demarre"));
+  let n = modeleSuivant(appel("tabrelle_demarre"), null);
   // The exact value's panel as the last visit left it.
-  if (valeurExacteRetenue()) n = JSON.parse(appel("tabrelle_choix_valeur_exacte", 1));
+  if (valeurExacteRetenue()) n = modeleSuivant(appel("tabrelle_choix_valeur_exacte", 1), n);
   dimensionne(n);
   montreValeurExacte(n);
   valeurDeDepart(n.Valeur);

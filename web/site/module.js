@@ -56,6 +56,15 @@ export function appel(nom, ...args) {
   return etat.m.ccall(nom, "string", args.map((a) => (typeof a === "number" ? "number" : "string")), args);
 }
 
+/**
+ * The model after an answer of the logic, which leaves out the parts that are the same as in
+ * the answer before it: those are kept from the model before.
+ * @param {string} reponse the answer's JSON
+ * @param {Modele | null} avant
+ * @returns {Modele}
+ */
+export const modeleSuivant = (reponse, avant) => ({ ...avant, ...JSON.parse(reponse) });
+
 /** @type {() => void} */
 let signalePret;
 /** Resolved once the calculator has been painted for the first time. */

@@ -141,7 +141,7 @@ const memePlace = (a, b) => a.Left === b.Left && a.Top === b.Top && a.Width === 
  * @param {Modele} a
  * @param {Modele} b
  */
-const memeEtiquettes = (a, b) => a.Etiquettes.every((x, i) => {
+const memeEtiquettes = (a, b) => a.Etiquettes === b.Etiquettes || a.Etiquettes.every((x, i) => {
   const y = b.Etiquettes[i];
   return !surPanneau.has(etat.d.Etiquettes[i].Name) || (x.Caption === y.Caption &&
     x.Alignment === y.Alignment && x.Visible === y.Visible && x.ForeColor === y.ForeColor && memePlace(x, y));
@@ -150,32 +150,63 @@ const memeEtiquettes = (a, b) => a.Etiquettes.every((x, i) => {
  * @param {Trace[]} a
  * @param {Trace[]} b
  */
-const memeDessin = (a, b) => a.length === b.length && a.every((x, i) => {
+const memeDessin = (a, b) => a === b || (a.length === b.length && a.every((x, i) => {
   const y = b[i];
   return x.Text === y.Text && x.CurrentX === y.CurrentX && x.CurrentY === y.CurrentY &&
     x.ForeColor === y.ForeColor && x.Font.Family === y.Font.Family && x.Font.Size === y.Font.Size &&
     x.Font.Bold === y.Font.Bold && x.Font.Italic === y.Font.Italic;
-});
+}));
 
 /**
- * Paints n over the model avant (null: everything).
+ * Paints n over the model avant (null: everything). A part of the model that the logic left
+ * out of its answer is avant's own, unchanged.
  * @param {Modele} n
  * @param {Modele | null} avant
  */
 export function peint(n, avant) {
   const d = etat.d;
-  const tout = !avant || avant.plan !== etat.plan;
+  const a = !avant || avant.plan !== etat.plan ? null : avant;  // null: everything again
+  if (!a || n.Picture1 !== a.Picture1 || n.Etiquettes !== a.Etiquettes) peintPanneaux(n, a);
+  if (!a || a.Frame1.Visible !== n.Frame1.Visible)
+    cadres.forEach((c, i) => { c.hidden = !n.Frame1.Visible || i >= etat.plan.cadres.length; });
+  if (!a || n.Etiquettes !== a.Etiquettes) peintEtiquettesDom(n, a);
+  if (!a) /** @type {HTMLElement} */ (document.getElementById("Aide")).style.background = couleur(d.FondPanneau);
+  if (!a || n.Infobulles !== a.Infobulles) {
+    for (const [id, texte] of Object.entries(n.Infobulles)) {
+      const el = /** @type {HTMLElement} */ (document.getElementById(id));
+      if (el.title !== texte) el.title = texte;
+    }
+  }
+  if (!a || n.Touche !== a.Touche) peintTouches(n, a);
+  n.plan = etat.plan;
+  etat.modele = n;
+}
+
+/**
+ * The panels' canvases, the result panel's labels on the first.
+ * @param {Modele} n
+ * @param {Modele | null} avant
+ */
+function peintPanneaux(n, avant) {
+  const d = etat.d;
   n.Picture1.forEach((p, i) => {
-    if (tout || avant.Picture1[i].Visible !== p.Visible) panneaux[i].hidden = !p.Visible;
-    if (tout || !memeDessin(avant.Picture1[i].Dessin, p.Dessin) || (i === 0 && !memeEtiquettes(avant, n))) {
+    if (!avant || avant.Picture1[i].Visible !== p.Visible) panneaux[i].hidden = !p.Visible;
+    if (!avant || !memeDessin(avant.Picture1[i].Dessin, p.Dessin) || (i === 0 && !memeEtiquettes(avant, n))) {
       peintPanneau(panneaux[i], d.Picture1[i], p.Dessin);
       if (i === 0) peintEtiquettes(panneaux[i], d.Picture1[i], n);
     }
   });
-  if (tout || avant.Frame1.Visible !== n.Frame1.Visible)
-    cadres.forEach((c, i) => { c.hidden = !n.Frame1.Visible || i >= etat.plan.cadres.length; });
+}
+
+/**
+ * The labels in the DOM; those drawn on the result panel keep only their place there.
+ * @param {Modele} n
+ * @param {Modele | null} avant
+ */
+function peintEtiquettesDom(n, avant) {
+  const d = etat.d;
   n.Etiquettes.forEach((e, i) => {
-    const a = tout ? null : avant.Etiquettes[i], el = etiquettes[i];
+    const a = avant && avant.Etiquettes[i], el = etiquettes[i];
     if (surPanneau.has(d.Etiquettes[i].Name)) {
       if (!a || a.Visible !== e.Visible) el.hidden = !e.Visible;
       if (!a || !memePlace(a, e)) place(el, e);
@@ -194,19 +225,19 @@ export function peint(n, avant) {
     if (!a || a.ForeColor !== e.ForeColor) el.style.color = couleur(e.ForeColor);
     if (!a || !memePlace(a, e)) place(el, e);
   });
-  if (tout) /** @type {HTMLElement} */ (document.getElementById("Aide")).style.background = couleur(d.FondPanneau);
-  for (const [id, texte] of Object.entries(n.Infobulles)) {
-    const el = /** @type {HTMLElement} */ (document.getElementById(id));
-    if (el.title !== texte) el.title = texte;
-  }
+}
+
+/**
+ * @param {Modele} n
+ * @param {Modele | null} avant
+ */
+function peintTouches(n, avant) {
   n.Touche.forEach((t, i) => {
-    const a = tout ? null : avant.Touche[i], b = touches[i];
+    const a = avant && avant.Touche[i], b = touches[i];
     if (!a || a.Caption !== t.Caption) b.textContent = t.Caption;
     if (!a || a.Visible !== t.Visible) b.hidden = !t.Visible;
     if (!a || !memePlace(a, t)) place(b, t);
   });
-  n.plan = etat.plan;
-  etat.modele = n;
 }
 
 const indice = /** @type {HTMLElement} */ (document.getElementById("indice"));

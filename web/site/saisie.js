@@ -21,15 +21,16 @@ const noms = (e) => [String(e.key).slice(0, LongueurMaxNom), String(e.code).slic
 
 /**
  * @param {Evenement} evenement what a key sends to the logic
- * @param {(reponse: string) => unknown} montre shows the logic's answer to a paste
+ * @param {(reponse: string) => unknown} montre shows the logic's answer to a key or a paste
  */
 export function ecoute(evenement, montre) {
   // The session pairs each release with its press by KeyboardEvent.code.
   document.addEventListener("keydown", (e) => {
     if (!etat.m || e.metaKey) return;
-    const [cle, code] = noms(e);
-    if (appel("tabrelle_traduit", cle, code, bits(e)) === "1") e.preventDefault();
-    evenement("tabrelle_appui", cle, code, bits(e), e.repeat ? 1 : 0);
+    // One call: whether the page takes the key from the browser, then the model.
+    const reponse = appel("tabrelle_presse", ...noms(e), bits(e), e.repeat ? 1 : 0);
+    if (reponse[0] === "1") e.preventDefault();
+    montre(reponse.slice(1));
   });
   document.addEventListener("keyup", (e) => {
     if (!etat.m || e.metaKey) return;
