@@ -13,6 +13,7 @@ SECTIONS
     *(.text._Z33qCleanupResources_tabrelle_iconesv)
     *(.text._ZN12_GLOBAL__N_111initializerD1Ev)
     *(.text._ZN12_GLOBAL__N_111initializerD2Ev)
+    *(.text._ZN17QArrayDataPointerI5QSizeE17reallocateAndGrowEN10QArrayData14GrowthPositionExPS1_)
     *(.text._ZN7QStringD1Ev)
     *(.text._ZN7QStringD2Ev)
     *(.text._ZN8tabrelle10DepuisUtf8B5cxx11ESt17basic_string_viewIcSt11char_traitsIcEE)

@@ -8,10 +8,14 @@
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 installe_paquets "${PAQUETS_APPLI[@]}" "${PAQUETS_TESTS[@]}" "${PAQUETS_ORDRE[@]}"
 
+# Built in order of the sources, not of the list: valgrind names only the functions that lie
+# in .text.
 cd "$TOP"
-cmake --preset bench
-cmake --build --preset bench -j "$JOBS" --target tabrelle_bench_tabrelle
-sonde="$TOP/build/bench/bench/tabrelle_bench_tabrelle"
+dossier="$TOP/build/ordre"
+cmake -S "$TOP" -B "$dossier" -DCMAKE_BUILD_TYPE=Release -DTABRELLE_BENCHMARKS=ON \
+  -DTABRELLE_TESTS=OFF -DTABRELLE_ORDRE_DEMARRAGE=OFF
+cmake --build "$dossier" -j "$JOBS" --target tabrelle_bench_tabrelle
+sonde="$dossier/bench/tabrelle_bench_tabrelle"
 travail=$(mktemp -d)
 trap 'rm -rf "$travail"' EXIT
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$travail}"
