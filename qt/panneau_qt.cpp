@@ -1,12 +1,14 @@
 #include "qt/panneau_qt.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
+#include "qt/texte_faconne.h"
 #include "qt/unites.h"
 #include "ui/layout.h"
 
@@ -14,6 +16,8 @@ namespace tabrelle::fenetreqt {
 
 PanneauQt::PanneauQt(QColor fond, QWidget* parent) : QWidget(parent), fond_(fond) {
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // The shaped texts hold the fonts they were shaped in.
+  connect(qApp, &QGuiApplication::fontDatabaseChanged, this, [this] { polices_.clear(); });
 }
 
 void PanneauQt::Dessine(std::vector<Impression> dessin) {
@@ -35,13 +39,13 @@ int PanneauQt::BasDuDessin(const std::vector<Impression>& dessin) {
   return bas > 0 ? static_cast<int>(std::ceil(bas)) + 1 : 0;
 }
 
-const PanneauQt::Encre& PanneauQt::EncreDe(PoliceDessinee& police, const Texte& texte) {
+PanneauQt::Encre& PanneauQt::EncreDe(PoliceDessinee& police, const Texte& texte) {
   // Texts are mostly single characters: the store stays small, and starts again if not.
   if (police.encres.size() > 256) police.encres.clear();
   auto e = police.encres.find(texte);
   if (e == police.encres.end()) {
     const QRectF r = QFontMetricsF(police.qt, this).tightBoundingRect(TexteQt(texte));
-    e = police.encres.emplace(texte, Encre{r.top(), r.bottom()}).first;
+    e = police.encres.emplace(texte, Encre{r.top(), r.bottom(), std::nullopt}).first;
   }
   return e->second;
 }
@@ -71,6 +75,7 @@ std::size_t PanneauQt::Dessinee(const Police& police) {
   const QFontMetricsF m(p.qt, this);
   p.ascent = m.ascent();
   p.descent = m.descent();
+  p.pixels = p.qt.pixelSize() > 0 ? p.qt.pixelSize() : p.qt.pointSizeF() * logicalDpiY() / 72.0;
   return polices_.size() - 1;
 }
 
@@ -81,17 +86,19 @@ void PanneauQt::paintEvent(QPaintEvent*) {
   const double t = disposition::TwipsParPixel / Zoom();
   // Positions stay fractional, in device-independent pixels: on a dense screen Qt places
   // each text on the finer grid, as the logic measured it.
-  std::size_t courante = polices_.size() + 1;
   for (const Impression& i : dessin_) {
-    const std::size_t indice = Dessinee(i.Font);
-    PoliceDessinee& police = polices_[indice];
-    if (courante != indice) {
-      p.setFont(police.qt);
-      courante = indice;
-    }
+    PoliceDessinee& police = polices_[Dessinee(i.Font)];
     p.setPen(CouleurQt(i.ForeColor));
-    const double ligne = Ligne(i, police, EncreDe(police, i.Text));
-    p.drawText(QPointF(i.CurrentX / t, ligne), TexteQt(i.Text));
+    Encre& encre = EncreDe(police, i.Text);
+    const QPointF origine(i.CurrentX / t, Ligne(i, police, encre));
+    if (!TexteFaconne::DessinableEn(police.pixels, p)) {
+      p.setFont(police.qt);
+      p.drawText(origine, TexteQt(i.Text));
+      continue;
+    }
+    // Each text is shaped once, not at every repaint.
+    if (!encre.faconne) encre.faconne = TexteFaconne(TexteQt(i.Text), police.qt, this);
+    encre.faconne->Dessine(p, origine);
   }
 }
 
