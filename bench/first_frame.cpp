@@ -5,20 +5,37 @@
 #include <QTest>
 #include <QTimer>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
-#include <fstream>
-#include <string>
+#include <cstdlib>
+#include <cstring>
 
 #include "bench/horloge.h"
 
 namespace tabrelle::banc {
 namespace {
 
-// A field of /proc/self/status in kB ("VmRSS", "VmHWM"); -1 when absent.
-long Statut(const std::string& champ) {
-  std::ifstream status("/proc/self/status");
-  for (std::string ligne; std::getline(status, ligne);)
-    if (ligne.rfind(champ + ":", 0) == 0) return std::stol(ligne.substr(champ.size() + 1));
+// A field of /proc/self/status in kB ("VmRSS", "VmHWM"); -1 when absent. Read without a C++
+// stream: the first stream of a process builds the standard locale and its facets, which
+// would add their pages to the figure being read (the bare window makes no stream of its own).
+long Statut(const char* champ) {
+  const int fd = open("/proc/self/status", O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  char texte[4096];
+  const ssize_t n = read(fd, texte, sizeof texte - 1);
+  close(fd);
+  if (n <= 0) return -1;
+  texte[n] = '\0';
+  const std::size_t longueur = std::strlen(champ);
+  for (const char* ligne = texte; *ligne != '\0';) {
+    if (std::strncmp(ligne, champ, longueur) == 0 && ligne[longueur] == ':')
+      return std::strtol(ligne + longueur + 1, nullptr, 10);
+    const char* fin = std::strchr(ligne, '\n');
+    if (fin == nullptr) break;
+    ligne = fin + 1;
+  }
   return -1;
 }
 

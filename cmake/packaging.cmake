@@ -38,9 +38,7 @@ install(FILES ${TABRELLE_ICONE}
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
   RENAME ${TABRELLE_APP_ID}.svg)
 
-# The fixed sizes are rendered from the scalable icon at build time by a small Qt tool.
-add_executable(tabrelle_icon_render ${TABRELLE_DATA}/render_icon.cpp)
-target_link_libraries(tabrelle_icon_render PRIVATE Qt6::Gui Qt6::Svg)
+# The fixed sizes are rendered from the scalable icon at build time by a small Qt tool (qt/).
 set(pngs)
 foreach(taille IN LISTS TABRELLE_TAILLES_ICONE)
   set(dossier ${PROJECT_BINARY_DIR}/icons/hicolor/${taille}x${taille}/apps)

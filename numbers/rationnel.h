@@ -4,10 +4,25 @@
 
 #include <compare>
 #include <cstdint>
+#include <istream>
+#include <ostream>
 #include <string>
 #include <string_view>
 
+// cpp_int.hpp includes <iostream>, though <istream> and <ostream> are all it uses. With
+// libstdc++ each file that includes <iostream> makes the program build the standard streams
+// and the C++ locale when it starts, which the window never uses (a third of a megabyte of the
+// library's code mapped): its include guard, set around cpp_int.hpp only, keeps it out. A
+// later #include <iostream> still gets it.
+#if defined(__GLIBCXX__) && !defined(_GLIBCXX_IOSTREAM)
+#define _GLIBCXX_IOSTREAM 1
+#define TABRELLE_IOSTREAM_ECARTE
+#endif
 #include <boost/multiprecision/cpp_int.hpp>
+#ifdef TABRELLE_IOSTREAM_ECARTE
+#undef _GLIBCXX_IOSTREAM
+#undef TABRELLE_IOSTREAM_ECARTE
+#endif
 
 namespace tabrelle {
 

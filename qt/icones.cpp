@@ -1,41 +1,57 @@
 #include "qt/icones.h"
 
 #include <QIconEngine>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
 #include <QPixmap>
-#include <QSvgRenderer>
+#include <QResource>
 
 #include <algorithm>
+#include <array>
 
 namespace tabrelle::fenetreqt {
 
 namespace {
 
-// Renders the SVG icon at the sizes asked for, when they are asked for: the start-up makes no
-// picture that the desktop never shows.
+// The sizes of the icon's pictures in the resources, rendered from data/icons/tabrelle.svg
+// when the program is built: bare pixels (RGBA, premultiplied), since reading a PNG would load
+// every image format plugin installed.
+constexpr std::array TaillesIcone = {16, 24, 32, 48, 64, 128, 256};
+
+QImage ImageIcone(int taille) {
+  const QByteArray octets =
+      QResource(QStringLiteral(":/icons/tabrelle-%1.rgba").arg(taille)).uncompressedData();
+  if (octets.size() != taille * taille * 4) return {};
+  return QImage(reinterpret_cast<const uchar*>(octets.constData()), taille, taille, taille * 4,
+                QImage::Format_RGBA8888_Premultiplied)
+      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// Reads the picture of a size when the desktop asks for it and keeps none: the start-up and
+// the idle window hold no picture that the desktop has already taken.
 class MoteurIcone final : public QIconEngine {
  public:
-  void paint(QPainter* p, const QRect& cadre, QIcon::Mode, QIcon::State) override {
-    // Parsed once for all the sizes the desktop asks for at once. Never freed, as the root's.
-    static QSvgRenderer* const rendu = new QSvgRenderer(QStringLiteral(":/icons/tabrelle.svg"));
-    p->save();
-    p->setRenderHint(QPainter::Antialiasing);
-    rendu->render(p, cadre);
-    p->restore();
+  void paint(QPainter* p, const QRect& cadre, QIcon::Mode mode, QIcon::State etat) override {
+    p->drawPixmap(cadre, pixmap(cadre.size(), mode, etat));
   }
 
-  QPixmap pixmap(const QSize& taille, QIcon::Mode mode, QIcon::State etat) override {
-    QPixmap image(taille);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    paint(&p, QRect(QPoint(), taille), mode, etat);
-    return image;
+  QPixmap pixmap(const QSize& taille, QIcon::Mode, QIcon::State) override {
+    // The smallest picture that covers the size, scaled down where the size is not one of them.
+    const int cote = std::max(taille.width(), taille.height());
+    const auto t =
+        std::find_if(TaillesIcone.begin(), TaillesIcone.end(), [cote](int s) { return s >= cote; });
+    const QImage image = ImageIcone(t == TaillesIcone.end() ? TaillesIcone.back() : *t);
+    if (image.size() == taille) return QPixmap::fromImage(image);
+    return QPixmap::fromImage(image.scaled(taille, Qt::KeepAspectRatio, Qt::SmoothTransformation));
   }
 
   QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
-    return {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+    QList<QSize> tailles;
+    for (int t : TaillesIcone)
+      tailles.append(QSize(t, t));
+    return tailles;
   }
 
   QIconEngine* clone() const override { return new MoteurIcone; }

@@ -2,7 +2,7 @@
 
 #include <QCommandLineParser>
 
-#include <iostream>
+#include <cstdio>
 
 #include "platform/qt/demarrage_qt.h"
 #include "platform/qt/qt_mesure.h"
@@ -12,14 +12,16 @@
 namespace tabrelle::fenetreqt {
 
 Lancement::Lancement(int& argc, char** argv) {
+  // Messages go through stdio: a C++ stream (<iostream>'s) would build the standard locale
+  // and its facets at every start, for lines that are almost never written.
   // A bad environment ends in one line and status 1, or is set right, never in an abort or a
   // window that never shows.
-  AssainitEchelle("tabrelle", std::cerr);
+  AssainitEchelle("tabrelle", stderr);
   {
     GardeDemarrage garde("tabrelle", argc, argv);
     app_ = std::make_unique<QApplication>(argc, argv);
   }
-  SignalePolicesManquantes("tabrelle", std::cerr);
+  SignalePolicesManquantes("tabrelle", stderr);
   NommeApplication();
   InstalleTraductionsQt(*app_, QLocale::system());
   QCommandLineParser options;

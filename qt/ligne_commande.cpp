@@ -32,19 +32,18 @@ constexpr const char* Aide =
 
 }  // namespace
 
-std::optional<int> RepondAvantQt(int argc, const char* const* argv, std::ostream& sortie) {
+std::optional<int> RepondAvantQt(int argc, const char* const* argv, std::FILE* sortie) {
   switch (OptionImmediateFenetre(argc, argv)) {
     case OptionImmediate::Aide:
-      sortie << Aide;
+      std::fputs(Aide, sortie);
       break;
     case OptionImmediate::Version:
-      sortie << "tabrelle " TABRELLE_VERSION "\n";
+      std::fputs("tabrelle " TABRELLE_VERSION "\n", sortie);
       break;
     case OptionImmediate::Aucune:
       return std::nullopt;
   }
-  sortie.flush();
-  return sortie ? 0 : 1;
+  return std::fflush(sortie) == 0 && !std::ferror(sortie) ? 0 : 1;
 }
 
 }  // namespace tabrelle::fenetreqt

@@ -2,13 +2,13 @@
 // they work without a display (over ssh, for help2man).
 #pragma once
 
+#include <cstdio>
 #include <optional>
-#include <ostream>
 
 namespace tabrelle::fenetreqt {
 
 // The status to exit with once the option is answered on `sortie`; nothing when the window
 // is to open.
-std::optional<int> RepondAvantQt(int argc, const char* const* argv, std::ostream& sortie);
+std::optional<int> RepondAvantQt(int argc, const char* const* argv, std::FILE* sortie);
 
 }  // namespace tabrelle::fenetreqt

@@ -1,12 +1,14 @@
 #include "qt/panneau_qt.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
+#include "qt/texte_faconne.h"
 #include "qt/unites.h"
 #include "ui/layout.h"
 
@@ -14,9 +16,12 @@ namespace tabrelle::fenetreqt {
 
 PanneauQt::PanneauQt(QColor fond, QWidget* parent) : QWidget(parent), fond_(fond) {
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // The shaped texts hold the fonts they were shaped in.
+  connect(qApp, &QGuiApplication::fontDatabaseChanged, this, [this] { polices_.clear(); });
 }
 
 void PanneauQt::Dessine(std::vector<Impression> dessin) {
+  PolicesAJour();
   // Only the band of the old and the new texts changes: the labels lying lower on the panel
   // are not repainted with it at every key.
   const int bas = std::max(BasDuDessin(dessin_), BasDuDessin(dessin));
@@ -35,13 +40,13 @@ int PanneauQt::BasDuDessin(const std::vector<Impression>& dessin) {
   return bas > 0 ? static_cast<int>(std::ceil(bas)) + 1 : 0;
 }
 
-const PanneauQt::Encre& PanneauQt::EncreDe(PoliceDessinee& police, const Texte& texte) {
+PanneauQt::Encre& PanneauQt::EncreDe(PoliceDessinee& police, const Texte& texte) {
   // Texts are mostly single characters: the store stays small, and starts again if not.
   if (police.encres.size() > 256) police.encres.clear();
   auto e = police.encres.find(texte);
   if (e == police.encres.end()) {
     const QRectF r = QFontMetricsF(police.qt, this).tightBoundingRect(TexteQt(texte));
-    e = police.encres.emplace(texte, Encre{r.top(), r.bottom()}).first;
+    e = police.encres.emplace(texte, Encre{r.top(), r.bottom(), std::nullopt}).first;
   }
   return e->second;
 }
@@ -57,12 +62,15 @@ double PanneauQt::Ligne(const Impression& i, const PoliceDessinee& police,
   return ligne;
 }
 
-std::size_t PanneauQt::Dessinee(const Police& police) {
+void PanneauQt::PolicesAJour() {
   if (zoomPolices_ != Zoom() || dpiPolices_ != logicalDpiY()) {
     polices_.clear();
     zoomPolices_ = Zoom();
     dpiPolices_ = logicalDpiY();
   }
+}
+
+std::size_t PanneauQt::Dessinee(const Police& police) {
   for (std::size_t i = 0; i < polices_.size(); ++i)
     if (polices_[i].police == police) return i;
   PoliceDessinee& p = polices_.emplace_back();
@@ -71,27 +79,31 @@ std::size_t PanneauQt::Dessinee(const Police& police) {
   const QFontMetricsF m(p.qt, this);
   p.ascent = m.ascent();
   p.descent = m.descent();
+  p.pixels = p.qt.pixelSize() > 0 ? p.qt.pixelSize() : p.qt.pointSizeF() * logicalDpiY() / 72.0;
   return polices_.size() - 1;
 }
 
 void PanneauQt::paintEvent(QPaintEvent*) {
+  PolicesAJour();
   QPainter p(this);
   p.fillRect(rect(), fond_);
   p.setRenderHint(QPainter::TextAntialiasing);
   const double t = disposition::TwipsParPixel / Zoom();
   // Positions stay fractional, in device-independent pixels: on a dense screen Qt places
   // each text on the finer grid, as the logic measured it.
-  std::size_t courante = polices_.size() + 1;
   for (const Impression& i : dessin_) {
-    const std::size_t indice = Dessinee(i.Font);
-    PoliceDessinee& police = polices_[indice];
-    if (courante != indice) {
-      p.setFont(police.qt);
-      courante = indice;
-    }
+    PoliceDessinee& police = polices_[Dessinee(i.Font)];
     p.setPen(CouleurQt(i.ForeColor));
-    const double ligne = Ligne(i, police, EncreDe(police, i.Text));
-    p.drawText(QPointF(i.CurrentX / t, ligne), TexteQt(i.Text));
+    Encre& encre = EncreDe(police, i.Text);
+    const QPointF origine(i.CurrentX / t, Ligne(i, police, encre));
+    if (!TexteFaconne::DessinableEn(police.pixels, p)) {
+      p.setFont(police.qt);
+      p.drawText(origine, TexteQt(i.Text));
+      continue;
+    }
+    // Each text is shaped once, not at every repaint.
+    if (!encre.faconne) encre.faconne = TexteFaconne(TexteQt(i.Text), police.qt, this);
+    encre.faconne->Dessine(p, origine);
   }
 }
 

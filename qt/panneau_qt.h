@@ -2,15 +2,16 @@
 #pragma once
 
 #include <QColor>
-#include <QWidget>
-
 #include <QFont>
 #include <QString>
+#include <QWidget>
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "platform/toolkit.h"
+#include "qt/texte_faconne.h"
 
 namespace tabrelle::fenetreqt {
 
@@ -28,16 +29,20 @@ class PanneauQt final : public QWidget {
   // A font of the drawing as painted at the present zoom, with the ink top of each text
   // printed in it: a panel repaints the same few fonts and one-character texts at every key.
   struct Encre {
-    double haut = 0, bas = 0;  // from the baseline
+    double haut = 0, bas = 0;             // from the baseline
+    std::optional<TexteFaconne> faconne;  // made at its first painting
   };
   struct PoliceDessinee {
     Police police;
     QFont qt;
     double ascent = 0, descent = 0;
+    double pixels = 0;  // its size in pixels before the screen's scale
     std::map<Texte, Encre> encres;
   };
+  // The fonts are made again when the zoom or the screen's resolution changed.
+  void PolicesAJour();
   std::size_t Dessinee(const Police& police);
-  const Encre& EncreDe(PoliceDessinee& police, const Texte& texte);
+  Encre& EncreDe(PoliceDessinee& police, const Texte& texte);
   // Where the text's baseline lies in the panel, in pixels.
   double Ligne(const Impression& i, const PoliceDessinee& police, const Encre& encre) const;
   // The bottom of the band that the texts of `dessin` can ink, from the panel's top.

@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
   });
   int qtArgc = 1;
   QGuiApplication app(qtArgc, argv);
-  tabrelle::SignalePolicesManquantes("tabrelle-script", std::cerr);
+  tabrelle::SignalePolicesManquantes("tabrelle-script", stderr);
 
   tabrelle::MesureQt mesure;
   tabrelle::SeanceScript seance(mesure);

@@ -55,6 +55,9 @@ installe_paquets() {
   case " $* " in *" locales "*) genere_locale_fr ;; esac
 }
 
+# What scripts/ordre-demarrage.sh needs to list the functions the window runs at its start.
+PAQUETS_ORDRE=(valgrind)
+
 # The number tests check that the texts do not change under a French locale.
 genere_locale_fr() {
   locale -a 2>/dev/null | grep -qix 'fr_FR.utf-\?8' && return

@@ -109,12 +109,13 @@ std::optional<std::string> EchelleInutilisable(std::string_view variable, std::s
          " is ignored: a scale factor is a number from 0.5 to 8";
 }
 
-void AssainitEchelle(std::string_view programme, std::ostream& erreurs) {
+void AssainitEchelle(std::string_view programme, std::FILE* erreurs) {
   for (const char* variable : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"}) {
     if (!qEnvironmentVariableIsSet(variable)) continue;
     const std::string valeur = qgetenv(variable).toStdString();
     if (const auto raison = EchelleInutilisable(variable, valeur)) {
-      erreurs << programme << ": " << *raison << '\n';
+      const std::string ligne = std::string(programme) + ": " + *raison + "\n";
+      std::fputs(ligne.c_str(), erreurs);
       qunsetenv(variable);
     }
   }

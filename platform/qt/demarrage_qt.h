@@ -3,8 +3,8 @@
 // Qt's abort or in a window that never shows.
 #pragma once
 
+#include <cstdio>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -17,7 +17,7 @@ std::optional<std::string> EchelleInutilisable(std::string_view variable, std::s
 
 // Before the application exists: drops the scale variables that cannot be used, saying so in
 // one line each on `erreurs`, so that the window starts at its normal size.
-void AssainitEchelle(std::string_view programme, std::ostream& erreurs);
+void AssainitEchelle(std::string_view programme, std::FILE* erreurs);
 
 // Why no window could open, in one line without the program's name: from the platform asked
 // for (empty for the default) and where it was asked ("-platform" or "QT_QPA_PLATFORM"), the

@@ -120,13 +120,15 @@ std::string PolicesManquantes() {
   return texte;
 }
 
-void SignalePolicesManquantes(std::string_view programme, std::ostream& erreurs) {
+void SignalePolicesManquantes(std::string_view programme, std::FILE* erreurs) {
   static bool dit = false;
   if (dit) return;
   dit = true;
-  if (const std::string manquantes = PolicesManquantes(); !manquantes.empty())
-    erreurs << programme << ": fonts not installed: " << manquantes
-            << "; texts are measured and drawn with another font\n";
+  if (const std::string manquantes = PolicesManquantes(); !manquantes.empty()) {
+    const std::string ligne = std::string(programme) + ": fonts not installed: " + manquantes +
+                              "; texts are measured and drawn with another font\n";
+    std::fputs(ligne.c_str(), erreurs);
+  }
 }
 
 }  // namespace tabrelle

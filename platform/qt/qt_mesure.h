@@ -3,7 +3,7 @@
 
 #include <QFont>
 
-#include <ostream>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -29,6 +29,6 @@ std::string PolicesManquantes();
 
 // Says once, in one line on `erreurs`, which families are missing and which packages provide
 // them: without them the widths differ from a correct install, and so does the scrolling.
-void SignalePolicesManquantes(std::string_view programme, std::ostream& erreurs);
+void SignalePolicesManquantes(std::string_view programme, std::FILE* erreurs);
 
 }  // namespace tabrelle

@@ -65,9 +65,13 @@ grep -qx 'License: GPL-3.0-or-later' "$racine/usr/share/doc/tabrelle/copyright" 
 
 depends=$(champ Depends)
 # The Qt runtime the window links and the fonts that stand for those of the layout.
-for p in libqt6widgets6 libqt6gui6 libqt6svg6 fonts-liberation fonts-comic-neue fonts-dejavu-core; do
+for p in libqt6widgets6 libqt6gui6 fonts-liberation fonts-comic-neue fonts-dejavu-core; do
   grep -Eq "(^|, )$p( |,|\$)" <<<"$depends" || echoue "Depends lacks $p: $depends"
 done
+# Qt SVG renders the icon's pictures at build time only: the window does not link it.
+if grep -Eq "(^|, )libqt6svg6( |,|\$)" <<<"$depends"; then
+  echoue "Depends names libqt6svg6, which the window no longer links: $depends"
+fi
 # dpkg-shlibdeps adds the versions of the linked libraries.
 grep -Eq '(^|, )libc6 \(>= [0-9.]+\)' <<<"$depends" ||
   echoue "Depends has no versioned libc6 from dpkg-shlibdeps: $depends"

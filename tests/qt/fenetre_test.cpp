@@ -142,6 +142,39 @@ TEST_F(Fenetre, WhatIsOnScreenIsAWholeRepaint) {
   }
 }
 
+// The sequence panel keeps its fonts and shaped texts from one drawing to the next: after
+// keys, zooms and a scroll it paints what a new panel given the same drawing paints.
+TEST_F(Fenetre, TheSequencePanelPaintsAsANewOne) {
+  PanneauQt* panneau = pilote.Panneau(1);
+  // The panel alone, without the labels that lie on it.
+  const auto image = [](PanneauQt& p) {
+    QImage i(p.size(), QImage::Format_RGB32);
+    p.render(&i, {}, {}, QWidget::DrawWindowBackground);
+    return i;
+  };
+  const auto compare = [&] {
+    QCoreApplication::processEvents();
+    PanneauQt neuf(CouleurQt(d::FondPanneau), nullptr);
+    neuf.resize(panneau->size());
+    neuf.Dessine(panneau->Dessin());
+    EXPECT_TRUE(image(*panneau) == image(neuf));
+  };
+  const std::u16string touches = u"2²+Ö9×c30–4³+1,5X2+(7–3)/2+123456789<<";
+  for (char16_t t : touches) {
+    SCOPED_TRACE(static_cast<int>(t));
+    pilote.Tape(std::u16string_view(&t, 1));
+    compare();
+  }
+  for (double z : {2.0, 1.0, 3.0}) {
+    SCOPED_TRACE(z);
+    fenetre.Zoome(z, false);
+    compare();
+    pilote.Tape(u"+S1GG");
+    compare();
+  }
+  fenetre.Zoome(1, false);
+}
+
 TEST_F(Fenetre, BackgroundColoursShow) {
   EXPECT_EQ(Pixel(&fenetre, QPoint(0, 0)), QColor(0xC0, 0xC0, 0xC0));
   QWidget* resultat = pilote.Panneau(0);
@@ -149,8 +182,7 @@ TEST_F(Fenetre, BackgroundColoursShow) {
             QColor(0xFF, 0xFB, 0xF0));
   // Inside the bevel, away from the caption.
   EXPECT_EQ(Pixel(pilote.Touche(15), QPoint(2, 2)), QColor(0xE0, 0xE0, 0xE0));
-  EXPECT_EQ(pilote.Etiquette("Label1_0")->palette().color(QPalette::WindowText),
-            QColor(0x95, 0x9D, 0xFF));
+  EXPECT_EQ(pilote.Etiquette("Label1_0")->Encre(), QColor(0x95, 0x9D, 0xFF));
 }
 
 TEST_F(Fenetre, PlacesItselfNearTheTopRightCorner) {
@@ -203,7 +235,7 @@ TEST_F(Fenetre, PanelsShowTheCalculation) {
   ASSERT_FALSE(dessin.empty());
   EXPECT_EQ(dessin.front().Text, u"2");
   // The result's colour reaches the label.
-  EXPECT_EQ(pilote.Etiquette("LblEcran_0")->palette().color(QPalette::WindowText),
+  EXPECT_EQ(pilote.Etiquette("LblEcran_0")->Encre(),
             CouleurQt(pilote.Calcul().LblEcran[0].ForeColor));
 }
 

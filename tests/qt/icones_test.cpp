@@ -1,8 +1,9 @@
-// The root sign drawn by the window without an SVG renderer, against Qt SVG's rendering of its
-// source: the same pixels, in the boxes of the real root key at every zoom and at whole and
-// fractional device pixel ratios.
+// The root sign and the icon, drawn by the window without an SVG renderer, against Qt SVG's
+// rendering of their sources: the same pixels, the sign in the boxes of the real root key at
+// every zoom and at whole and fractional device pixel ratios, the icon at each of its sizes.
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
 #include <QSvgRenderer>
 
 #include <gtest/gtest.h>
@@ -73,6 +74,32 @@ TEST(Racine, SamePixelsAsQtSvgInTheKeyAtEveryZoomAndRatio) {
       }
     }
   }
+}
+
+// The icon's pictures, rendered at build time, are those that Qt SVG renders from
+// data/icons/tabrelle.svg into a pixmap of each size, as the window rendered its icon.
+TEST(Icone, SamePixelsAsQtSvgAtEachSize) {
+  QSvgRenderer svg(Donnees + QStringLiteral("/icons/tabrelle.svg"));
+  ASSERT_TRUE(svg.isValid());
+  const QIcon icone = IconeTabrelle();
+  QList<QSize> tailles = icone.availableSizes();
+  ASSERT_EQ(tailles.size(), 7);
+  for (const QSize& taille : tailles) {
+    SCOPED_TRACE(taille.width());
+    QPixmap attendue(taille);
+    attendue.fill(Qt::transparent);
+    {
+      QPainter p(&attendue);
+      p.setRenderHint(QPainter::Antialiasing);
+      svg.render(&p, QRectF(QPointF(), taille));
+    }
+    const QImage vue = icone.pixmap(taille).toImage();
+    ASSERT_EQ(vue.size(), taille);
+    EXPECT_TRUE(vue.convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
+                attendue.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
+  }
+  // A size between two pictures is the larger one scaled down.
+  EXPECT_EQ(icone.pixmap(QSize(22, 22)).size(), QSize(22, 22));
 }
 
 }  // namespace

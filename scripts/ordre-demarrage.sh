@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Writes qt/ordre_demarrage.ld: the functions of the window that run from the program's start
+# to its idle window, which the link puts side by side at the head of the code. The kernel maps
+# a program's code by blocks of pages around each page first run, so start-up functions spread
+# through the whole code would map nearly all of it; side by side they map a few blocks, and
+# the rest comes when a key first needs it. Run again after large changes to the start; a stale
+# list only costs pages, never correctness (names no longer there match nothing).
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+installe_paquets "${PAQUETS_APPLI[@]}" "${PAQUETS_TESTS[@]}" "${PAQUETS_ORDRE[@]}"
+
+# Built in order of the sources, not of the list: valgrind names only the functions that lie
+# in .text.
+cd "$TOP"
+dossier="$TOP/build/ordre"
+cmake -S "$TOP" -B "$dossier" -DCMAKE_BUILD_TYPE=Release -DTABRELLE_BENCHMARKS=ON \
+  -DTABRELLE_TESTS=OFF -DTABRELLE_ORDRE_DEMARRAGE=OFF
+cmake --build "$dossier" -j "$JOBS" --target tabrelle_bench_tabrelle
+sonde="$dossier/bench/tabrelle_bench_tabrelle"
+travail=$(mktemp -d)
+trap 'rm -rf "$travail"' EXIT
+export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$travail}"
+
+# The probe starts the window as main() does, waits one idle second and quits; callgrind
+# records every function it ran. Under an X server of its own and offscreen: each platform
+# runs a few functions of its own.
+unset DISPLAY
+serveur=
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$travail/numero" 2>/dev/null &
+serveur=$!
+trap 'kill "$serveur" 2>/dev/null; rm -rf "$travail"' EXIT
+for _ in $(seq 50); do
+  [ -s "$travail/numero" ] && break
+  sleep 0.1
+done
+for plateforme in offscreen xcb; do
+  DISPLAY=":$(head -n1 "$travail/numero")" QT_QPA_PLATFORM=$plateforme \
+    valgrind --tool=callgrind --demangle=no --callgrind-out-file="$travail/$plateforme.out" \
+    "$sonde" >/dev/null 2>"$travail/$plateforme.log"
+done
+
+# In callgrind's file, ob= names the object and fn= the function whose costs follow; both
+# give a name the first time only, and cob=/cfn= may give it first.
+{
+  cat <<'ENTETE'
+/* Written by scripts/ordre-demarrage.sh: the window's functions that run from its start to
+   its idle window, put first in the code (qt/CMakeLists.txt). The kernel maps code by blocks
+   of pages around each page run: together, the start maps a few blocks instead of the whole
+   program. */
+SECTIONS
+{
+  .text.demarrage :
+  {
+    *crt1.o(.text .text.*)
+    *crtbegin*.o(.text .text.*)
+    *(.text.startup .text.startup.*)
+ENTETE
+  awk -v programme="$sonde" '
+    function nom(ligne, cle,   id, reste) {
+      id = ligne; sub(/^[a-z]+=\(/, "", id); reste = id; sub(/\).*/, "", id)
+      if (sub(/^[0-9]+\) /, "", reste)) table[cle, id] = reste
+      return table[cle, id]
+    }
+    /^ob=/ { objet = nom($0, "ob"); next }
+    /^cob=/ { nom($0, "ob"); next }
+    /^cfn=/ { nom($0, "fn"); next }
+    /^fn=/ { f = nom($0, "fn"); if (objet == programme && f ~ /^_Z/ && f !~ /'\''/) print f }
+  ' "$travail"/offscreen.out "$travail"/xcb.out |
+    # A constructor or destructor run under one name lies in the section of the other.
+    sed -e 'p' -e 's/C1E/C2E/;t' -e 's/C2E/C1E/;t' -e 's/D1E/D2E/;t' -e 's/D2E/D1E/;t' -e 'd' |
+    sort -u | sed 's/.*/    *(.text.&)/'
+  cat <<'FIN'
+  }
+}
+INSERT BEFORE .text;
+FIN
+} >"$TOP/qt/ordre_demarrage.ld"
+echo "qt/ordre_demarrage.ld: $(grep -c '^    \*(\.text\._Z' "$TOP/qt/ordre_demarrage.ld") functions"

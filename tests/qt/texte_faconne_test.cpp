@@ -1,0 +1,71 @@
+// A text shaped once draws the same pixels as QPainter::drawText, wherever it falls between
+// pixels and at a dense screen's scale.
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "qt/texte_faconne.h"
+#include "qt/unites.h"
+#include "tests/qt/pilote.h"
+
+namespace tabrelle::fenetreqt {
+namespace {
+
+// A white image 80 × 40 pixels at `ratio`, with `dessin` painted on it as the panel paints.
+template <typename F>
+QImage Peint(double ratio, F&& dessin) {
+  QImage image(QSize(80, 40) * ratio, QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::white);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  p.setPen(QColor(0x20, 0x40, 0xC0));
+  dessin(p);
+  return image;
+}
+
+TEST(TexteFaconne, DrawsWhatDrawTextDraws) {
+  // The texts and fonts of the sequence panel, every kind of token, raised signs and a root;
+  // and a bold and an italic text of several characters.
+  std::vector<std::pair<Texte, Police>> textes = {{u"×10", {u"Arial", 14, true, false}},
+                                                  {u"Division ??", {u"Arial", 8, false, true}}};
+  {
+    Pilote pilote;
+    pilote.Tape(u"Ö2+c30×4²–(1,5X-12+S1)³+p/7X5O2³+C0,5–3²×Ö9+123");
+    for (const Impression& i : pilote.Panneau(1)->Dessin()) {
+      const std::pair<Texte, Police> t{i.Text, i.Font};
+      if (std::find(textes.begin(), textes.end(), t) == textes.end()) textes.push_back(t);
+    }
+  }
+  ASSERT_GE(textes.size(), 12u);
+
+  const std::pair<double, double> origines[] = {{0, 20},      {0.3, 20.2},     {0.51, 19.75},
+                                                {7.77, 21.5}, {13.999, 20.49}, {2.015625, 18.0078}};
+  for (double ratio : {1.0, 2.0, 1.5}) {
+    for (const auto& [texte, police] : textes) {
+      const QString q = QString::fromStdU16String(texte);
+      SCOPED_TRACE(q.toStdString() + " in " + QString::fromStdU16String(police.Nom).toStdString() +
+                   " at scale " + std::to_string(ratio));
+      const QFont qt = PoliceEcran(police, Peint(ratio, [](QPainter&) {}));
+      for (const auto& [x, y] : origines) {
+        SCOPED_TRACE(x);
+        const QImage attendue = Peint(ratio, [&](QPainter& p) {
+          p.setFont(qt);
+          p.drawText(QPointF(x, y), q);
+        });
+        const QImage faconnee = Peint(
+            ratio, [&](QPainter& p) { TexteFaconne(q, qt, p.device()).Dessine(p, QPointF(x, y)); });
+        EXPECT_TRUE(attendue == faconnee);
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tabrelle::fenetreqt
