@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "qt/accessibilite.h"
+#include "qt/etiquette_qt.h"
 #include "qt/fenetre.h"
 #include "qt/panneau_qt.h"
 #include "qt/touche_qt.h"
@@ -24,23 +25,6 @@ const QPointF OrigineCadre(d::CadreClavier.Left, d::CadreClavier.Top);
 
 bool MemePlace(const auto& a, const auto& b) {
   return a.Left == b.Left && a.Top == b.Top && a.Width == b.Width && a.Height == b.Height;
-}
-
-void AppliqueEtiquette(QLabel& l, const Etiquette& e, const Etiquette* avant, QPointF origine) {
-  if (!avant || avant->Caption != e.Caption) {
-    // A carriage return starts a new line.
-    l.setText(TexteQt(e.Caption).replace(QLatin1Char('\r'), QLatin1Char('\n')));
-  }
-  if (!avant || avant->Alignment != e.Alignment)
-    l.setAlignment(Qt::AlignTop | (e.Alignment == 1 ? Qt::AlignRight : Qt::AlignLeft));
-  if (!avant || avant->ForeColor != e.ForeColor) {
-    QPalette palette = l.palette();
-    palette.setColor(QPalette::WindowText, CouleurQt(e.ForeColor));
-    l.setPalette(palette);
-  }
-  if (!avant || !MemePlace(*avant, e))
-    l.setGeometry(PlacePixels(e.Left, e.Top, e.Width, e.Height, origine));
-  if (!avant || avant->Visible != e.Visible) l.setVisible(e.Visible);
 }
 
 }  // namespace
@@ -70,29 +54,20 @@ void FenetreTabrelle::Applique() {
     if (!avant || avant->ValeurAffichee != valeur)
       accessibilite::AnnonceResultat(panneauResultat(), *valeur);
   }
-  applique_ = Controles{c.Form1,
-                        c.LblEcran,
-                        c.Label1,
-                        c.LblAutorise,
-                        c.Aide,
-                        c.Touche,
-                        {c.PanneauResultat().Visible, c.PanneauSequence().Visible},
-                        c.Frame1,
-                        valeur,
-                        c.ModeScientifique()};
+  applique_ =
+      Controles{c.Form1,  c.Touche, {c.PanneauResultat().Visible, c.PanneauSequence().Visible},
+                c.Frame1, valeur,   c.ModeScientifique()};
 }
 
 void FenetreTabrelle::AppliqueEtiquettes(const Controles* avant) {
   const Calculatrice& c = Calcul();
+  const bool tout = avant == nullptr;
   for (std::size_t i = 0; i < lblEcran_.size(); ++i)
-    AppliqueEtiquette(*lblEcran_[i], c.LblEcran[i], avant ? &avant->LblEcran[i] : nullptr,
-                      OrigineResultat);
+    lblEcran_[i]->Applique(c.LblEcran[i], OrigineResultat, tout);
   for (std::size_t i = 0; i < label1_.size(); ++i)
-    AppliqueEtiquette(*label1_[i], c.Label1[i], avant ? &avant->Label1[i] : nullptr,
-                      i == 2 ? OrigineResultat : OrigineSequence);
-  AppliqueEtiquette(*lblAutorise_, c.LblAutorise, avant ? &avant->LblAutorise : nullptr,
-                    OrigineSequence);
-  AppliqueEtiquette(*aide_, c.Aide, avant ? &avant->Aide : nullptr, QPointF());
+    label1_[i]->Applique(c.Label1[i], i == 2 ? OrigineResultat : OrigineSequence, tout);
+  lblAutorise_->Applique(c.LblAutorise, OrigineSequence, tout);
+  aide_->Applique(c.Aide, QPointF(), tout);
   // The mode label's tooltip follows the writing its caption names; set again only then, as
   // every setting sends the label an event.
   if (!avant || avant->ModeScientifique != c.ModeScientifique())

@@ -17,6 +17,7 @@
 #include <cstdlib>
 
 #include "qt/annonceur.h"
+#include "qt/etiquette_qt.h"
 #include "qt/fenetre.h"
 #include "qt/historique_qt.h"
 #include "qt/panneau_qt.h"

@@ -12,6 +12,7 @@
 #include "platform/qt/touches_qt.h"
 #include "qt/accessibilite.h"
 #include "qt/annonceur.h"
+#include "qt/etiquette_qt.h"
 #include "qt/historique_qt.h"
 #include "qt/icones.h"
 #include "qt/panneau_qt.h"
@@ -42,9 +43,9 @@ void Colore(QWidget& w, QPalette::ColorRole role, std::uint32_t couleur) {
   w.setPalette(palette);
 }
 
-QLabel* NouvelleEtiquette(QWidget* parent, const char* nom,
-                          const d::EtiquetteConception& conception) {
-  auto* etiquette = new QLabel(parent);
+EtiquetteQt* NouvelleEtiquette(QWidget* parent, const char* nom,
+                               const d::EtiquetteConception& conception) {
+  auto* etiquette = new EtiquetteQt(parent);
   etiquette->setObjectName(QString::fromLatin1(nom));
   etiquette->setTextFormat(Qt::PlainText);
   etiquette->setMargin(0);

@@ -20,6 +20,7 @@ class QLabel;
 namespace tabrelle::fenetreqt {
 
 class Annonceur;
+class EtiquetteQt;
 class FenetreHistorique;
 class FenetreValeurExacte;
 class PanneauQt;
@@ -55,14 +56,10 @@ class FenetreTabrelle final : public QWidget, private QAccessible::ActivationObs
 
  private:
   // The controls as they were last copied onto the widgets: the part of EtatControles the
-  // widgets show, less the panels' drawings (each panel keeps its own), which would cost a copy
-  // at every key.
+  // widgets show, less the panels' drawings and the labels (each keeps its own), which would
+  // cost a copy at every key.
   struct Controles {
     decltype(EtatControles::Form1) Form1;
-    decltype(EtatControles::LblEcran) LblEcran;
-    decltype(EtatControles::Label1) Label1;
-    decltype(EtatControles::LblAutorise) LblAutorise;
-    decltype(EtatControles::Aide) Aide;
     decltype(EtatControles::Touche) Touche;
     std::array<bool, std::tuple_size_v<decltype(EtatControles::Picture1)>> PanneauVisible;
     decltype(EtatControles::Frame1) Frame1;
@@ -116,17 +113,17 @@ class FenetreTabrelle final : public QWidget, private QAccessible::ActivationObs
 
   std::array<PanneauQt*, 2> panneaux_{};
   QFrame* cadre_ = nullptr;
-  std::array<QLabel*, 4> lblEcran_{};
-  std::array<QLabel*, 3> label1_{};
-  QLabel* lblAutorise_ = nullptr;
-  QLabel* aide_ = nullptr;
+  std::array<EtiquetteQt*, 4> lblEcran_{};
+  std::array<EtiquetteQt*, 3> label1_{};
+  EtiquetteQt* lblAutorise_ = nullptr;
+  EtiquetteQt* aide_ = nullptr;
   std::array<ToucheQt*, NombreTouches> touches_{};
   // The widgets by role, in the order of the model's control arrays.
   PanneauQt* panneauResultat() const { return panneaux_[0]; }
   PanneauQt* panneauSequence() const { return panneaux_[1]; }
-  QLabel* libelleMode() const { return label1_[0]; }
-  QLabel* indicateurMemoire() const { return label1_[1]; }
-  QLabel* signeApproximation() const { return label1_[2]; }
+  EtiquetteQt* libelleMode() const { return label1_[0]; }
+  EtiquetteQt* indicateurMemoire() const { return label1_[1]; }
+  EtiquetteQt* signeApproximation() const { return label1_[2]; }
   QWidget* pictFocus_ = nullptr;
   Annonceur* annonceur_ = nullptr;  // what the screen reader speaks
   bool doubleClic_ = false;

@@ -21,6 +21,7 @@ PanneauQt::PanneauQt(QColor fond, QWidget* parent) : QWidget(parent), fond_(fond
 }
 
 void PanneauQt::Dessine(std::vector<Impression> dessin) {
+  PolicesAJour();
   // Only the band of the old and the new texts changes: the labels lying lower on the panel
   // are not repainted with it at every key.
   const int bas = std::max(BasDuDessin(dessin_), BasDuDessin(dessin));
@@ -61,12 +62,15 @@ double PanneauQt::Ligne(const Impression& i, const PoliceDessinee& police,
   return ligne;
 }
 
-std::size_t PanneauQt::Dessinee(const Police& police) {
+void PanneauQt::PolicesAJour() {
   if (zoomPolices_ != Zoom() || dpiPolices_ != logicalDpiY()) {
     polices_.clear();
     zoomPolices_ = Zoom();
     dpiPolices_ = logicalDpiY();
   }
+}
+
+std::size_t PanneauQt::Dessinee(const Police& police) {
   for (std::size_t i = 0; i < polices_.size(); ++i)
     if (polices_[i].police == police) return i;
   PoliceDessinee& p = polices_.emplace_back();
@@ -80,6 +84,7 @@ std::size_t PanneauQt::Dessinee(const Police& police) {
 }
 
 void PanneauQt::paintEvent(QPaintEvent*) {
+  PolicesAJour();
   QPainter p(this);
   p.fillRect(rect(), fond_);
   p.setRenderHint(QPainter::TextAntialiasing);

@@ -39,6 +39,8 @@ class PanneauQt final : public QWidget {
     double pixels = 0;  // its size in pixels before the screen's scale
     std::map<Texte, Encre> encres;
   };
+  // The fonts are made again when the zoom or the screen's resolution changed.
+  void PolicesAJour();
   std::size_t Dessinee(const Police& police);
   Encre& EncreDe(PoliceDessinee& police, const Texte& texte);
   // Where the text's baseline lies in the panel, in pixels.

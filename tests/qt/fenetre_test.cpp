@@ -182,8 +182,7 @@ TEST_F(Fenetre, BackgroundColoursShow) {
             QColor(0xFF, 0xFB, 0xF0));
   // Inside the bevel, away from the caption.
   EXPECT_EQ(Pixel(pilote.Touche(15), QPoint(2, 2)), QColor(0xE0, 0xE0, 0xE0));
-  EXPECT_EQ(pilote.Etiquette("Label1_0")->palette().color(QPalette::WindowText),
-            QColor(0x95, 0x9D, 0xFF));
+  EXPECT_EQ(pilote.Etiquette("Label1_0")->Encre(), QColor(0x95, 0x9D, 0xFF));
 }
 
 TEST_F(Fenetre, PlacesItselfNearTheTopRightCorner) {
@@ -236,7 +235,7 @@ TEST_F(Fenetre, PanelsShowTheCalculation) {
   ASSERT_FALSE(dessin.empty());
   EXPECT_EQ(dessin.front().Text, u"2");
   // The result's colour reaches the label.
-  EXPECT_EQ(pilote.Etiquette("LblEcran_0")->palette().color(QPalette::WindowText),
+  EXPECT_EQ(pilote.Etiquette("LblEcran_0")->Encre(),
             CouleurQt(pilote.Calcul().LblEcran[0].ForeColor));
 }
 

@@ -12,6 +12,7 @@
 
 #include <string_view>
 
+#include "qt/etiquette_qt.h"
 #include "qt/fenetre.h"
 #include "qt/panneau_qt.h"
 #include "qt/unites.h"
@@ -30,7 +31,7 @@ class Pilote {
   QPushButton* Touche(int index) const {
     return fenetre.findChild<QPushButton*>(QStringLiteral("Touche_%1").arg(index));
   }
-  QLabel* Etiquette(const QString& nom) const { return fenetre.findChild<QLabel*>(nom); }
+  EtiquetteQt* Etiquette(const QString& nom) const { return fenetre.findChild<EtiquetteQt*>(nom); }
   PanneauQt* Panneau(int index) const {
     return fenetre.findChild<PanneauQt*>(QStringLiteral("Picture1_%1").arg(index));
   }
