@@ -65,6 +65,25 @@ function peintPanneau(c, r, dessin, polices) {
   }
 }
 
+// The width of a text in the font set on ctx, kept: the results come back often.
+/** @type {Map<string, number>} */
+const largeurs = new Map();
+/**
+ * @param {CanvasRenderingContext2D} ctx
+ * @param {string} fonte
+ * @param {string} texte
+ */
+function largeur(ctx, fonte, texte) {
+  const cle = fonte + "|" + texte;
+  let l = largeurs.get(cle);
+  if (l === undefined) {
+    l = ctx.measureText(texte).width;
+    if (largeurs.size > 2000) largeurs.clear();
+    largeurs.set(cle, l);
+  }
+  return l;
+}
+
 // The result panel's labels are drawn on its canvas: a DOM text that changes at each key
 // costs the frame more than the canvas repaint. Their elements stay, empty, for clicks.
 const surPanneau = new Set(["LblEcran_0", "LblEcran_1", "LblEcran_2", "LblEcran_3", "Label1_2"]);
@@ -125,7 +144,7 @@ function peintEtiquettes(c, r, n) {
     ctx.fillStyle = couleur(e.ForeColor);
     e.Caption.split(/\r\n?|\n/).forEach((t, k) => {
       // A line wider than its box starts at the left, as the DOM's right alignment does.
-      const large = e.Alignment === 1 ? ctx.measureText(t).width : 0;
+      const large = e.Alignment === 1 ? largeur(ctx, fonte, t) : 0;
       const gauche = e.Alignment === 1 && large <= w ? x + w - large : x;
       ctx.fillText(t, gauche, base(k));
     });
