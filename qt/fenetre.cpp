@@ -9,6 +9,10 @@
 #include <QScreen>
 #include <QTimer>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/qt/touches_qt.h"
 #include "qt/accessibilite.h"
 #include "qt/annonceur.h"
@@ -25,6 +29,15 @@ namespace tabrelle::fenetreqt {
 namespace d = disposition;
 
 namespace {
+
+// The start's temporary allocations (the widgets' construction, the first frame's layouts
+// and the icon's renderings) are freed by now, but glibc keeps the freed pages of its heap:
+// they go back to the system, once.
+void RendLeTasInutilise() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
 
 EcranSysteme EcranPrincipal() {
   const QScreen* ecran = QGuiApplication::primaryScreen();
@@ -96,7 +109,10 @@ void FenetreTabrelle::paintEvent(QPaintEvent*) {
   // start: it comes once the window is on the screen.
   if (icone_) return;
   icone_ = true;
-  QTimer::singleShot(0, this, [this] { setWindowIcon(IconeTabrelle()); });
+  QTimer::singleShot(0, this, [this] {
+    setWindowIcon(IconeTabrelle());
+    RendLeTasInutilise();
+  });
   // The exact value's window, remembered shown, comes beside the window once it is placed.
   if (session_.ValeurExacteVisible())
     QTimer::singleShot(0, this, [this] { MontreValeurExacte(true); });
