@@ -44,11 +44,15 @@ for _ in $(seq 50); do
   [ -s "$travail/numero" ] && break
   sleep 0.1
 done
+# In English and in French, as pupils run it: the French start installs Qt's translation.
 for s in "${!sondes[@]}"; do
   for plateforme in offscreen xcb; do
-    DISPLAY=":$(head -n1 "$travail/numero")" QT_QPA_PLATFORM=$plateforme \
-      valgrind --tool=callgrind --demangle=no --callgrind-out-file="$travail/$s-$plateforme.out" \
-      "${sondes[$s]}" >/dev/null 2>"$travail/$s-$plateforme.log"
+    for langue in C.UTF-8 fr_FR.UTF-8; do
+      DISPLAY=":$(head -n1 "$travail/numero")" QT_QPA_PLATFORM=$plateforme LANG=$langue \
+        LANGUAGE= LC_ALL= LC_MESSAGES= valgrind --tool=callgrind --demangle=no \
+        --callgrind-out-file="$travail/$s-$plateforme-$langue.out" \
+        "${sondes[$s]}" >/dev/null 2>"$travail/$s-$plateforme-$langue.log"
+    done
   done
 done
 
@@ -69,7 +73,7 @@ SECTIONS
     *(.text.startup .text.startup.*)
 ENTETE
   for s in "${!sondes[@]}"; do
-    for plateforme in offscreen xcb; do
+    for run in "$travail/$s"-*.out; do
       awk -v programme="${sondes[$s]}" '
         function nom(ligne, cle,   id, reste) {
           id = ligne; sub(/^[a-z]+=\(/, "", id); reste = id; sub(/\).*/, "", id)
@@ -80,7 +84,7 @@ ENTETE
         /^cob=/ { nom($0, "ob"); next }
         /^cfn=/ { nom($0, "fn"); next }
         /^fn=/ { f = nom($0, "fn"); if (objet == programme && f ~ /^_Z/ && f !~ /'\''/) print f }
-      ' "$travail/$s-$plateforme.out"
+      ' "$run"
     done
   done |
     # A constructor or destructor run under one name lies in the section of the other.
