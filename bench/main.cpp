@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <QGuiApplication>
 
+#include <cstdlib>
 #include <iostream>
 
 #include "bench/bench_context.h"
@@ -33,6 +34,10 @@ int main(int argc, char** argv) {
   QGuiApplication app(qtArgc, argv);
 
   tabrelle::banc::EnregistreDemarrage();
+  // The window's probes run under this language: Qt's translation and the locale's data
+  // change what a start maps.
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+    if (const char* v = std::getenv(variable); v && *v) benchmark::AddCustomContext(variable, v);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   tabrelle::banc::Collecteur collecteur;

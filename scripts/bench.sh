@@ -4,7 +4,8 @@
 # start-up and memory of the window against a bare Qt window, offscreen and, when Xvfb is
 # installed, on an X server of its own. Prints the figures, then each target with its figure;
 # the figures also go to build/bench/results.json. Arguments are passed to the benchmark
-# program (e.g. --benchmark_filter=UneTouche).
+# program (e.g. --benchmark_filter=UneTouche). The probes run under the caller's language:
+# `LANG=fr_FR.UTF-8 ./scripts/bench.sh` measures the window as a French session starts it.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 installe_paquets "${PAQUETS_APPLI[@]}" "${PAQUETS_TESTS[@]}"
 
