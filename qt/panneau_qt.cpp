@@ -89,21 +89,23 @@ void PanneauQt::paintEvent(QPaintEvent*) {
   p.fillRect(rect(), fond_);
   p.setRenderHint(QPainter::TextAntialiasing);
   const double t = disposition::TwipsParPixel / Zoom();
+  SuiteDeTextes suite(p);
   // Positions stay fractional, in device-independent pixels: on a dense screen Qt places
   // each text on the finer grid, as the logic measured it.
   for (const Impression& i : dessin_) {
     PoliceDessinee& police = polices_[Dessinee(i.Font)];
-    p.setPen(CouleurQt(i.ForeColor));
     Encre& encre = EncreDe(police, i.Text);
     const QPointF origine(i.CurrentX / t, Ligne(i, police, encre));
     if (!TexteFaconne::DessinableEn(police.pixels, p)) {
+      suite.Vide();
+      p.setPen(CouleurQt(i.ForeColor));
       p.setFont(police.qt);
       p.drawText(origine, TexteQt(i.Text));
       continue;
     }
     // Each text is shaped once, not at every repaint.
     if (!encre.faconne) encre.faconne = TexteFaconne(TexteQt(i.Text), police.qt, this);
-    encre.faconne->Dessine(p, origine);
+    suite.Ajoute(*encre.faconne, origine, CouleurQt(i.ForeColor));
   }
 }
 
