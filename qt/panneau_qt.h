@@ -21,6 +21,7 @@ class PanneauQt final : public QWidget {
 
   void Dessine(std::vector<Impression> dessin);
   const std::vector<Impression>& Dessin() const { return dessin_; }
+  QColor Fond() const { return fond_; }
 
  protected:
   void paintEvent(QPaintEvent* evenement) override;
