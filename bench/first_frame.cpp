@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <string_view>
 
 #include "bench/horloge.h"
 
@@ -58,6 +60,39 @@ class GuetteurDePeinture : public QObject {
   std::function<void()> premiere_;
 };
 
+// The resident kB of the program's own code (its executable mappings): the start-up functions
+// lie side by side at its head (qt/ordre_demarrage.ld), and a list gone stale shows here.
+long CodeResident() {
+  char exe[4096];
+  const ssize_t l = readlink("/proc/self/exe", exe, sizeof exe - 1);
+  if (l <= 0) return -1;
+  const std::string programme(exe, static_cast<std::size_t>(l));
+  const int fd = open("/proc/self/smaps", O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  std::string texte;
+  char tampon[65536];
+  for (ssize_t n; (n = read(fd, tampon, sizeof tampon)) > 0;)
+    texte.append(tampon, static_cast<std::size_t>(n));
+  close(fd);
+  long total = 0;
+  bool dedans = false;  // in the fields of an executable mapping of the program
+  for (std::size_t debut = 0; debut < texte.size();) {
+    std::size_t fin = texte.find('\n', debut);
+    if (fin == std::string::npos) fin = texte.size();
+    const std::string_view ligne(texte.data() + debut, fin - debut);
+    // A mapping's first line: "start-end perms offset dev inode path".
+    if (const std::size_t espace = ligne.find(' ');
+        espace != std::string_view::npos && ligne.find('-') < espace) {
+      dedans =
+          ligne.size() > espace + 3 && ligne[espace + 3] == 'x' && ligne.ends_with(" " + programme);
+    } else if (dedans && ligne.starts_with("Rss:")) {
+      total += std::strtol(ligne.data() + 4, nullptr, 10);
+    }
+    debut = fin + 1;
+  }
+  return total;
+}
+
 }  // namespace
 
 int ExecuteJusquALaPremiereImage(QApplication& app, std::function<void()> travail) {
@@ -67,6 +102,7 @@ int ExecuteJusquALaPremiereImage(QApplication& app, std::function<void()> travai
     std::fflush(stdout);
     QTimer::singleShot(1000, &app, [&app, travail] {
       std::printf("rss_kio=%ld\n", Statut("VmRSS"));
+      std::printf("code_kio=%ld\n", CodeResident());
       if (travail) {
         const std::int64_t debut = MaintenantNs(), debutCpu = TempsProcesseurNs();
         travail();

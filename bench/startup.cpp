@@ -164,7 +164,7 @@ void Demarrage(benchmark::State& state, const std::string& plateforme) {
   for (const Sonde& s : sondes)
     Lance(s.programme, plateforme, {});
 
-  std::vector<std::vector<double>> temps(n), cpu(n), rss(n);
+  std::vector<std::vector<double>> temps(n), cpu(n), rss(n), code(n);
   for (auto _ : state) {
     for (int tour = 0; tour < Tours; ++tour)
       for (std::size_t k = 0; k < n; ++k) {
@@ -177,6 +177,7 @@ void Demarrage(benchmark::State& state, const std::string& plateforme) {
         temps[i].push_back((r.cles.at("image_ns") - static_cast<double>(r.debut_ns)) / 1e6);
         if (r.cles.count("image_cpu_ns")) cpu[i].push_back(r.cles.at("image_cpu_ns") / 1e6);
         rss[i].push_back(r.cles.at("rss_kio"));
+        if (r.cles.count("code_kio")) code[i].push_back(r.cles.at("code_kio"));
       }
     state.SetIterationTime(Mediane(temps[0]) / 1e3);
   }
@@ -184,6 +185,7 @@ void Demarrage(benchmark::State& state, const std::string& plateforme) {
     state.counters[sondes[i].nom + "_ms"] = Mediane(temps[i]);
     if (!cpu[i].empty()) state.counters[sondes[i].nom + "_cpu_ms"] = Mediane(cpu[i]);
     state.counters[sondes[i].nom + "_rss_kio"] = Mediane(rss[i]);
+    if (!code[i].empty()) state.counters[sondes[i].nom + "_code_kio"] = Mediane(code[i]);
   }
   state.counters["tours"] = Tours;
 }

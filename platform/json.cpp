@@ -1,6 +1,7 @@
 #include "platform/json.h"
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "platform/conversions.h"
@@ -44,6 +45,39 @@ std::string Dix7Chiffres(double x) {
   s += chiffres.front();
   if (!fraction.empty()) s += '.' + fraction;
   return s + e.substr(pe);
+}
+
+// A number of a few binary places, as the drawing's positions are (205.078125 twips): its
+// exact decimal writing, which is what %.17g writes of it when it has at most 17 significant
+// digits. False, nothing written, when it is not such a number.
+bool EcritExact(double x, std::string& s) {
+  constexpr int Places = 19;  // 5^19 times a remainder below 2^19 stays below 10^19
+  const double a = std::fabs(x);
+  if (!(a >= 1e-4 && a < 1e15)) return false;
+  const double m = std::ldexp(a, Places);
+  if (m != std::trunc(m) || m >= 18446744073709551616.0) return false;
+  std::uint64_t n = static_cast<std::uint64_t>(m);
+  int k = Places;
+  while (k > 0 && (n & 1) == 0) {
+    n >>= 1;
+    --k;
+  }
+  std::uint64_t cinq = 1;
+  for (int i = 0; i < k; ++i)
+    cinq *= 5;
+  const std::uint64_t entier = n >> k;
+  const std::string decimales = std::to_string((n & ((std::uint64_t{1} << k) - 1)) * cinq);
+  const std::string chiffres = entier != 0 ? std::to_string(entier) : std::string();
+  if (chiffres.size() + (entier != 0 ? static_cast<std::size_t>(k) : decimales.size()) > 17)
+    return false;
+  if (x < 0) s += '-';
+  s += entier != 0 ? chiffres : "0";
+  if (k > 0) {
+    s += '.';
+    s.append(static_cast<std::size_t>(k) - decimales.size(), '0');
+    s += decimales;
+  }
+  return true;
 }
 
 }  // namespace
@@ -168,7 +202,7 @@ Json& Json::Valeur(double x) {
     // Places and colours are whole numbers, which %.17g writes as such: no need for the
     // digits' long way.
     texte_ += std::to_string(static_cast<long long>(x));
-  } else {
+  } else if (!EcritExact(x, texte_)) {
     texte_ += Dix7Chiffres(x);
   }
   return *this;

@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 
 #include <cstdio>
+#include <optional>
 
 #include "platform/qt/demarrage_qt.h"
 #include "platform/qt/qt_mesure.h"
@@ -10,6 +11,25 @@
 #include "qt/traductions_qt.h"
 
 namespace tabrelle::fenetreqt {
+
+namespace {
+
+// The zoom asked for on the command line; ends the program on an option it does not know.
+std::optional<double> ZoomDemande(QApplication& app) {
+  QCommandLineParser options;
+  const QCommandLineOption zoom(QStringLiteral("zoom"),
+                                QStringLiteral("Zoom for this run: 1, 1.5, 2, 3 or 4."),
+                                QStringLiteral("Z"));
+  options.addOption(zoom);
+  options.process(app);
+  if (!options.isSet(zoom)) return std::nullopt;
+  bool ok = false;
+  const double z = options.value(zoom).toDouble(&ok);
+  if (!ok) return std::nullopt;
+  return z;
+}
+
+}  // namespace
 
 Lancement::Lancement(int& argc, char** argv) {
   // Messages go through stdio: a C++ stream (<iostream>'s) would build the standard locale
@@ -24,21 +44,14 @@ Lancement::Lancement(int& argc, char** argv) {
   SignalePolicesManquantes("tabrelle", stderr);
   NommeApplication();
   InstalleTraductionsQt(*app_, QLocale::system());
-  QCommandLineParser options;
-  const QCommandLineOption zoom(QStringLiteral("zoom"),
-                                QStringLiteral("Zoom for this run: 1, 1.5, 2, 3 or 4."),
-                                QStringLiteral("Z"));
-  options.addOption(zoom);
-  options.process(*app_);
+  // Qt has taken its own options out of argc: the usual start has nothing left to parse, and
+  // the parser's code is not even brought in.
+  const std::optional<double> zoom = argc > 1 ? ZoomDemande(*app_) : std::nullopt;
   // A held key acts once when let go, however busy the machine (off X11 nothing to ask).
   DemandeRepetitionDetectable();
   fenetre_ = std::make_unique<FenetreTabrelle>();  // sets its own icon
-  if (options.isSet(zoom)) {
-    bool ok = false;
-    const double z = options.value(zoom).toDouble(&ok);
-    // For this run only: the remembered zoom stays.
-    if (ok) fenetre_->Zoome(z, false);
-  }
+  // For this run only: the remembered zoom stays.
+  if (zoom) fenetre_->Zoome(*zoom, false);
   fenetre_->show();
 }
 

@@ -9,22 +9,34 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 installe_paquets "${PAQUETS_APPLI[@]}" "${PAQUETS_TESTS[@]}" "${PAQUETS_ORDRE[@]}"
 
 # Built in order of the sources, not of the list: valgrind names only the functions that lie
-# in .text.
+# in .text. Twice: as the developers and the benchmarks build it (Release), and with the Debian
+# package's flags (debian/rules: every hardening flag, -O2), whose inlining leaves other
+# functions standing.
 cd "$TOP"
-dossier="$TOP/build/ordre"
-cmake -S "$TOP" -B "$dossier" -DCMAKE_BUILD_TYPE=Release -DTABRELLE_BENCHMARKS=ON \
-  -DTABRELLE_TESTS=OFF -DTABRELLE_ORDRE_DEMARRAGE=OFF
-cmake --build "$dossier" -j "$JOBS" --target tabrelle_bench_tabrelle
-sonde="$dossier/bench/tabrelle_bench_tabrelle"
 travail=$(mktemp -d)
 trap 'rm -rf "$travail"' EXIT
+construit_sonde() {  # construit_sonde DOSSIER [options de cmake...]
+  local dossier=$1
+  shift
+  cmake -S "$TOP" -B "$dossier" -DTABRELLE_BENCHMARKS=ON -DTABRELLE_TESTS=OFF \
+    -DTABRELLE_ORDRE_DEMARRAGE=OFF "$@" >/dev/null
+  cmake --build "$dossier" -j "$JOBS" --target tabrelle_bench_tabrelle
+}
+construit_sonde "$TOP/build/ordre" -DCMAKE_BUILD_TYPE=Release
+sondes=("$TOP/build/ordre/bench/tabrelle_bench_tabrelle")
+if command -v dpkg-buildflags >/dev/null; then
+  export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+  CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
+    LDFLAGS="$(dpkg-buildflags --get LDFLAGS)" \
+    construit_sonde "$TOP/build/ordre-paquet" -DCMAKE_BUILD_TYPE=None
+  sondes+=("$TOP/build/ordre-paquet/bench/tabrelle_bench_tabrelle")
+fi
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$travail}"
 
 # The probe starts the window as main() does, waits one idle second and quits; callgrind
 # records every function it ran. Under an X server of its own and offscreen: each platform
 # runs a few functions of its own.
 unset DISPLAY
-serveur=
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$travail/numero" 2>/dev/null &
 serveur=$!
 trap 'kill "$serveur" 2>/dev/null; rm -rf "$travail"' EXIT
@@ -32,10 +44,12 @@ for _ in $(seq 50); do
   [ -s "$travail/numero" ] && break
   sleep 0.1
 done
-for plateforme in offscreen xcb; do
-  DISPLAY=":$(head -n1 "$travail/numero")" QT_QPA_PLATFORM=$plateforme \
-    valgrind --tool=callgrind --demangle=no --callgrind-out-file="$travail/$plateforme.out" \
-    "$sonde" >/dev/null 2>"$travail/$plateforme.log"
+for s in "${!sondes[@]}"; do
+  for plateforme in offscreen xcb; do
+    DISPLAY=":$(head -n1 "$travail/numero")" QT_QPA_PLATFORM=$plateforme \
+      valgrind --tool=callgrind --demangle=no --callgrind-out-file="$travail/$s-$plateforme.out" \
+      "${sondes[$s]}" >/dev/null 2>"$travail/$s-$plateforme.log"
+  done
 done
 
 # In callgrind's file, ob= names the object and fn= the function whose costs follow; both
@@ -54,17 +68,21 @@ SECTIONS
     *crtbegin*.o(.text .text.*)
     *(.text.startup .text.startup.*)
 ENTETE
-  awk -v programme="$sonde" '
-    function nom(ligne, cle,   id, reste) {
-      id = ligne; sub(/^[a-z]+=\(/, "", id); reste = id; sub(/\).*/, "", id)
-      if (sub(/^[0-9]+\) /, "", reste)) table[cle, id] = reste
-      return table[cle, id]
-    }
-    /^ob=/ { objet = nom($0, "ob"); next }
-    /^cob=/ { nom($0, "ob"); next }
-    /^cfn=/ { nom($0, "fn"); next }
-    /^fn=/ { f = nom($0, "fn"); if (objet == programme && f ~ /^_Z/ && f !~ /'\''/) print f }
-  ' "$travail"/offscreen.out "$travail"/xcb.out |
+  for s in "${!sondes[@]}"; do
+    for plateforme in offscreen xcb; do
+      awk -v programme="${sondes[$s]}" '
+        function nom(ligne, cle,   id, reste) {
+          id = ligne; sub(/^[a-z]+=\(/, "", id); reste = id; sub(/\).*/, "", id)
+          if (sub(/^[0-9]+\) /, "", reste)) table[cle, id] = reste
+          return table[cle, id]
+        }
+        /^ob=/ { objet = nom($0, "ob"); next }
+        /^cob=/ { nom($0, "ob"); next }
+        /^cfn=/ { nom($0, "fn"); next }
+        /^fn=/ { f = nom($0, "fn"); if (objet == programme && f ~ /^_Z/ && f !~ /'\''/) print f }
+      ' "$travail/$s-$plateforme.out"
+    done
+  done |
     # A constructor or destructor run under one name lies in the section of the other.
     sed -e 'p' -e 's/C1E/C2E/;t' -e 's/C2E/C1E/;t' -e 's/D1E/D2E/;t' -e 's/D2E/D1E/;t' -e 'd' |
     sort -u | sed 's/.*/    *(.text.&)/'

@@ -33,12 +33,17 @@ void Rect(Json& j, std::string_view nom, const d::Rect& r) {
 }
 
 // Name is the family the logic asks for, Family the font the page draws with.
-void PoliceJson(Json& j, const Police& p) {
-  j.Cle("Font").Objet();
+void PoliceObjet(Json& j, const Police& p) {
+  j.Objet();
   j.Cle("Name").Valeur(p.Nom).Cle("Family").Valeur(FamilleReelle(p.Nom));
   j.Cle("Size").Valeur(p.Taille);
   j.Cle("Bold").Valeur(p.Gras).Cle("Italic").Valeur(p.Italique);
   j.FinObjet();
+}
+
+void PoliceJson(Json& j, const Police& p) {
+  j.Cle("Font");
+  PoliceObjet(j, p);
 }
 
 // The labels in drawing order, each with the panel it lies in.
@@ -131,6 +136,19 @@ std::string ModeleJson(const Session& session, const Rendu& rendu) {
   return ModeleSuivi().Ecrit(session, rendu);
 }
 
+std::size_t ModeleSuivi::IndicePolice(const Police& p) {
+  for (std::size_t i = 0; i < polices_.size(); ++i)
+    if (polices_[i] == p) return i;
+  polices_.push_back(p);
+  return polices_.size() - 1;
+}
+
+std::string ModeleSuivi::Entier(const Session& session) const {
+  ModeleSuivi copie = *this;
+  copie.ecrit_ = false;
+  return copie.Ecrit(session);
+}
+
 std::string ModeleSuivi::Ecrit(const Session& session, const Rendu& rendu) {
   const Calculatrice& c = session.Calcul();
   const bool tout = !ecrit_;
@@ -186,13 +204,21 @@ std::string ModeleSuivi::Ecrit(const Session& session, const Rendu& rendu) {
       j.Objet().Cle("Visible").Valeur(p.Visible).Cle("Dessin").Tableau();
       for (const Impression& i : p.Dessin) {
         j.Objet().Cle("Text").Valeur(i.Text);
-        PoliceJson(j, i.Font);
+        j.Cle("Police").Valeur(static_cast<unsigned>(IndicePolice(i.Font)));
         j.Cle("ForeColor").Valeur(i.ForeColor);
         j.Cle("CurrentX").Valeur(i.CurrentX).Cle("CurrentY").Valeur(i.CurrentY);
         j.FinObjet();
       }
       j.FinTableau().FinObjet();
     }
+    j.FinTableau();
+  }
+  // The drawings' fonts, each written once: a drawing's text names its font by its place here.
+  if (tout || e.polices != polices_.size()) {
+    e.polices = polices_.size();
+    j.Cle("Polices").Tableau();
+    for (const Police& p : polices_)
+      PoliceObjet(j, p);
     j.FinTableau();
   }
   if (tout || e.cadre != c.Frame1.Visible) {

@@ -25,8 +25,13 @@ std::string ModeleJson(const Session& session, const Rendu& rendu = {});
 class ModeleSuivi {
  public:
   std::string Ecrit(const Session& session, const Rendu& rendu = {});
+  // The whole model as it stands, in the same terms (the fonts' places), without an event's
+  // announcements; the answers that follow leave out what they would have left out.
+  std::string Entier(const Session& session) const;
 
  private:
+  std::size_t IndicePolice(const Police& p);
+
   struct PanneauEnvoye {
     bool visible = true;
     std::vector<Impression> dessin;
@@ -39,7 +44,10 @@ class ModeleSuivi {
     bool cadre = true;
     bool modeScientifique = false;
     std::deque<EntreeHistorique> historique;
+    std::size_t polices = 0;
   };
+  // Every font a drawing was written with, in the order they came: their places stay.
+  std::vector<Police> polices_;
   Envoye envoye_;
   bool ecrit_ = false;  // whether a model was written
 };

@@ -95,10 +95,9 @@ EMSCRIPTEN_KEEPALIVE const char* tabrelle_demarre() {
   return Rend(Suivi().Ecrit(*Page()));
 }
 
-// The whole model as it stands, without the announcements of an event; the answers that
-// follow leave out the same parts as before.
+// The whole model as it stands, without the announcements of an event.
 EMSCRIPTEN_KEEPALIVE const char* tabrelle_modele() {
-  return Rend(web::ModeleJson(*Page()));
+  return Rend(Suivi().Entier(*Page()));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tabrelle_touche(int index) {

@@ -57,6 +57,26 @@ TEST(JsonTest, WholeNumbersMatchPrintf) {
   }
 }
 
+// Numbers of a few binary places take a short way too, as long as their exact writing has at
+// most 17 significant digits: around that bound and the binary places it takes, and the
+// neighbours of such numbers, which do not.
+TEST(JsonTest, NumbersOfFewBinaryPlacesMatchPrintf) {
+  std::mt19937_64 hasard(19);
+  for (int i = 0; i < 20000; ++i) {
+    const int places = static_cast<int>(hasard() % 24);
+    const int bits = 1 + static_cast<int>(hasard() % 60);
+    double x = std::ldexp(static_cast<double>(hasard() >> (64 - bits)), -places);
+    if (i % 5 == 0) x = std::nextafter(x, 0.0);
+    if (i % 2) x = -x;
+    char attendu[40];
+    std::snprintf(attendu, sizeof attendu, "%.17g", x);
+    ASSERT_EQ(Un(x), attendu) << bits << " bits, " << places << " places";
+  }
+  EXPECT_EQ(Un(205.078125), "205.078125");
+  EXPECT_EQ(Un(0.0001220703125), "0.0001220703125");
+  EXPECT_EQ(Un(6.103515625e-05), "6.103515625e-05");
+}
+
 TEST(JsonTest, StringsAreEscapedAndUtf8) {
   Json j;
   j.Tableau()

@@ -12,12 +12,15 @@
  *   FondPanneau: number, LongueurMaxCollage: number, Picture1: Rect[], Frame1: Rect, Etiquettes: EtiquetteFixe[],
  *   Touche: ToucheFixe[] }} Disposition
  */
-/** @typedef {{ Text: string, CurrentX: number, CurrentY: number, ForeColor: number, Font: Police }} Trace */
+/**
+ * A text of a panel's drawing, its font by its place in the model's Polices.
+ * @typedef {{ Text: string, CurrentX: number, CurrentY: number, ForeColor: number, Police: number }} Trace
+ */
 /** @typedef {Rect & { Caption: string, Visible: boolean, Alignment: number, ForeColor: number }} Etiquette */
 /** @typedef {Rect & { Caption: string, Visible: boolean }} Touche */
 /**
  * What the logic answers to each event.
- * @typedef {{ Picture1: { Visible: boolean, Dessin: Trace[] }[], Frame1: { Visible: boolean },
+ * @typedef {{ Picture1: { Visible: boolean, Dessin: Trace[] }[], Polices: Police[], Frame1: { Visible: boolean },
  *   Etiquettes: Etiquette[], Touche: Touche[], Infobulles: Record<string, string>,
  *   Valeur: string, Annonces: string[], Indice: string, PressePapiers: string | null,
  *   Clipboard: string | null, ClipboardWrites: number,

@@ -35,8 +35,9 @@ function mesureEncre(ctx, fonte, texte) {
  * @param {HTMLCanvasElement} c
  * @param {Rect} r
  * @param {Trace[]} dessin
+ * @param {import("./module.js").Police[]} polices the drawing's fonts
  */
-function peintPanneau(c, r, dessin) {
+function peintPanneau(c, r, dessin, polices) {
   const d = etat.d;
   const ratio = window.devicePixelRatio || 1;
   const w = Math.round(px(r.Width) * ratio), h = Math.round(px(r.Height) * ratio);
@@ -52,7 +53,7 @@ function peintPanneau(c, r, dessin) {
   // Setting a font is costly: only when it changes from one text to the next.
   let fonte = "", encre = -1;
   for (const i of dessin) {
-    const f = police(i.Font, 20);  // 20 twips a point
+    const f = police(polices[i.Police], 20);  // 20 twips a point
     if (f !== fonte) ctx.font = fonte = f;
     if (i.ForeColor !== encre) ctx.fillStyle = couleur((encre = i.ForeColor));
     const mesure = mesureEncre(ctx, fonte, i.Text);
@@ -62,6 +63,25 @@ function peintPanneau(c, r, dessin) {
     if (haut < 0) ligne -= haut;
     ctx.fillText(i.Text, i.CurrentX, ligne);
   }
+}
+
+// The width of a text in the font set on ctx, kept: the results come back often.
+/** @type {Map<string, number>} */
+const largeurs = new Map();
+/**
+ * @param {CanvasRenderingContext2D} ctx
+ * @param {string} fonte
+ * @param {string} texte
+ */
+function largeur(ctx, fonte, texte) {
+  const cle = fonte + "|" + texte;
+  let l = largeurs.get(cle);
+  if (l === undefined) {
+    l = ctx.measureText(texte).width;
+    if (largeurs.size > 2000) largeurs.clear();
+    largeurs.set(cle, l);
+  }
+  return l;
 }
 
 // The result panel's labels are drawn on its canvas: a DOM text that changes at each key
@@ -124,7 +144,7 @@ function peintEtiquettes(c, r, n) {
     ctx.fillStyle = couleur(e.ForeColor);
     e.Caption.split(/\r\n?|\n/).forEach((t, k) => {
       // A line wider than its box starts at the left, as the DOM's right alignment does.
-      const large = e.Alignment === 1 ? ctx.measureText(t).width : 0;
+      const large = e.Alignment === 1 ? largeur(ctx, fonte, t) : 0;
       const gauche = e.Alignment === 1 && large <= w ? x + w - large : x;
       ctx.fillText(t, gauche, base(k));
     });
@@ -153,8 +173,7 @@ const memeEtiquettes = (a, b) => a.Etiquettes === b.Etiquettes || a.Etiquettes.e
 const memeDessin = (a, b) => a === b || (a.length === b.length && a.every((x, i) => {
   const y = b[i];
   return x.Text === y.Text && x.CurrentX === y.CurrentX && x.CurrentY === y.CurrentY &&
-    x.ForeColor === y.ForeColor && x.Font.Family === y.Font.Family && x.Font.Size === y.Font.Size &&
-    x.Font.Bold === y.Font.Bold && x.Font.Italic === y.Font.Italic;
+    x.ForeColor === y.ForeColor && x.Police === y.Police;
 }));
 
 /**
@@ -192,7 +211,7 @@ function peintPanneaux(n, avant) {
   n.Picture1.forEach((p, i) => {
     if (!avant || avant.Picture1[i].Visible !== p.Visible) panneaux[i].hidden = !p.Visible;
     if (!avant || !memeDessin(avant.Picture1[i].Dessin, p.Dessin) || (i === 0 && !memeEtiquettes(avant, n))) {
-      peintPanneau(panneaux[i], d.Picture1[i], p.Dessin);
+      peintPanneau(panneaux[i], d.Picture1[i], p.Dessin, n.Polices);
       if (i === 0) peintEtiquettes(panneaux[i], d.Picture1[i], n);
     }
   });
