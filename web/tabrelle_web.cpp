@@ -116,13 +116,8 @@ EMSCRIPTEN_KEEPALIVE const char* tabrelle_aide() {
   return Applique(Evenement(ClicAide{}));
 }
 
-EMSCRIPTEN_KEEPALIVE const char* tabrelle_appui(const char* cle, const char* code, int bits,
-                                                int repetition) {
-  return Rend(Appui(cle, code, bits, repetition));
-}
-
-// A key pressed, in one call: "1" when the page takes the key from the browser (as
-// tabrelle_traduit answers), else "0", then what tabrelle_appui answers.
+// A key pressed: "1" when the page takes the key from the browser, else "0"; then the model,
+// or nothing when the press leaves everything as it was (a key waits for its release).
 EMSCRIPTEN_KEEPALIVE const char* tabrelle_presse(const char* cle, const char* code, int bits,
                                                  int repetition) {
   return Rend((DeLaPage(cle, code, bits) ? "1" : "0") + Appui(cle, code, bits, repetition));
@@ -156,11 +151,6 @@ EMSCRIPTEN_KEEPALIVE const char* tabrelle_valeur_exacte() {
 // The panel shown or not as the page remembered it.
 EMSCRIPTEN_KEEPALIVE const char* tabrelle_choix_valeur_exacte(int oui) {
   return Applique(ChoixValeurExacte{oui != 0});
-}
-
-// "1" when a browser key is the calculator's rather than the browser's, else "0".
-EMSCRIPTEN_KEEPALIVE const char* tabrelle_traduit(const char* cle, const char* code, int bits) {
-  return DeLaPage(cle, code, bits) ? "1" : "0";
 }
 
 // The runner on a calculator of its own, on `longueur` bytes as they are (a NUL or invalid
