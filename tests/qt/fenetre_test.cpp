@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QBackingStore>
 #include <QScreen>
 
 #include <gtest/gtest.h>
@@ -126,13 +127,13 @@ TEST_F(Fenetre, LabelsAndPanelsLieWhereTheLayoutPutsThem) {
 // The window repaints only what changed: what is on the screen after each key is what a whole
 // new painting of the window gives.
 TEST_F(Fenetre, WhatIsOnScreenIsAWholeRepaint) {
-  QScreen* ecran = fenetre.screen();
-  ASSERT_NE(ecran, nullptr);
   // Raised signs, a root, a power of ten, a function, the scroll of a long line, ←, ENT and AC.
   const auto compare = [&] {
     QCoreApplication::processEvents();
-    const QImage vu =
-        ecran->grabWindow(fenetre.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    // What the window's buffer holds, in device pixels at any scale.
+    const QPaintDevice* tampon = fenetre.backingStore()->paintDevice();
+    ASSERT_EQ(tampon->devType(), QInternal::Image);
+    const QImage vu = static_cast<const QImage*>(tampon)->convertToFormat(QImage::Format_RGB32);
     const QImage peint = fenetre.grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(vu.size(), peint.size());
     EXPECT_TRUE(vu == peint);
@@ -152,6 +153,14 @@ TEST_F(Fenetre, WhatIsOnScreenIsAWholeRepaint) {
     pilote.Tape(std::u16string_view(&t, 1));
     compare();
   }
+  // At twice the size, where the outlines fall elsewhere between pixels.
+  fenetre.Zoome(2, false);
+  for (char16_t t : std::u16string(u"O2²+Ö9×c30–4³+1,5X2+(7–3)<<+p")) {
+    SCOPED_TRACE(static_cast<int>(t));
+    pilote.Tape(std::u16string_view(&t, 1));
+    compare();
+  }
+  fenetre.Zoome(1, false);
 }
 
 // The sequence panel keeps its fonts and shaped texts from one drawing to the next: after
