@@ -2,6 +2,9 @@
 // only what changed since the last copy.
 #include <QFrame>
 #include <QLabel>
+#include <QRegion>
+
+#include <optional>
 
 #include "qt/accessibilite.h"
 #include "qt/etiquette_qt.h"
@@ -43,6 +46,7 @@ void FenetreTabrelle::Applique() {
   }
   if (!avant || avant->Frame1.Visible != c.Frame1.Visible) cadre_->setVisible(c.Frame1.Visible);
   AppliqueEtiquettes(avant);
+  FondsDesEtiquettes();
   AppliqueTouches(avant);
   if (c.Focus == u"PictFocus" && focusWidget() != pictFocus_)
     pictFocus_->setFocus(Qt::OtherFocusReason);
@@ -72,6 +76,22 @@ void FenetreTabrelle::AppliqueEtiquettes(const Controles* avant) {
   // every setting sends the label an event.
   if (!avant || avant->ModeScientifique != c.ModeScientifique())
     libelleMode()->setToolTip(TexteQt(InfobulleMode(c.ModeScientifique())));
+}
+
+// A label of the result panel with only the panel's colour beneath it (the panel's drawing
+// empty, no shown label lower in the stack over the same pixels) paints that colour itself: the
+// panel is then not painted again under the result at every key.
+void FenetreTabrelle::FondsDesEtiquettes() {
+  const bool vide = panneauResultat()->Dessin().empty();
+  // Lowest first, as they were made.
+  const std::array<EtiquetteQt*, 5> etiquettes = {lblEcran_[0], lblEcran_[1], lblEcran_[2],
+                                                  lblEcran_[3], signeApproximation()};
+  QRegion dessous;
+  for (EtiquetteQt* e : etiquettes) {
+    const bool seule = vide && !dessous.intersects(e->geometry());
+    e->PeintSonFond(seule ? std::optional(panneauResultat()->Fond()) : std::nullopt);
+    if (!e->isHidden()) dessous += e->geometry();
+  }
 }
 
 void FenetreTabrelle::AppliqueTouches(const Controles* avant) {

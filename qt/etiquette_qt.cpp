@@ -58,11 +58,19 @@ void EtiquetteQt::Colore(std::uint32_t couleur) {
   update();
 }
 
+void EtiquetteQt::PeintSonFond(std::optional<QColor> fond) {
+  if (fond == fond_) return;
+  fond_ = fond;
+  setAttribute(Qt::WA_OpaquePaintEvent, fond_.has_value());
+}
+
 void EtiquetteQt::paintEvent(QPaintEvent*) {
   // What QLabel paints for a plain text without a frame, margin or indent.
   const QString& t = text();
-  if (t.isEmpty()) return;
+  if (t.isEmpty() && !fond_) return;
   QPainter p(this);
+  if (fond_) p.fillRect(rect(), *fond_);
+  if (t.isEmpty()) return;
   const Qt::LayoutDirection sens = t.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
   int drapeaux = QStyle::visualAlignment(sens, alignment()) | Qt::TextExpandTabs |
                  (sens == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);

@@ -27,6 +27,10 @@ class EtiquetteQt final : public QLabel {
   void Applique(const Etiquette& e, QPointF origine, bool tout);
   // The colour its text is painted in.
   QColor Encre() const { return encre_.color(QPalette::WindowText); }
+  // Where nothing but a plain `fond` lies beneath it, the label paints that background itself
+  // and is opaque: Qt then leaves what is beneath unpainted when the label changes.
+  void PeintSonFond(std::optional<QColor> fond);
+  bool Opaque() const { return fond_.has_value(); }
 
  protected:
   void paintEvent(QPaintEvent* evenement) override;
@@ -35,6 +39,7 @@ class EtiquetteQt final : public QLabel {
   void Colore(std::uint32_t couleur);
 
   std::optional<Etiquette> montree_;  // what it shows; a hidden label's text waits
+  std::optional<QColor> fond_;
   QPalette encre_;
   std::vector<std::pair<std::uint32_t, QPalette>> encres_;  // one palette a colour shown
 };

@@ -79,6 +79,7 @@ class FenetreTabrelle final : public QWidget, private QAccessible::ActivationObs
   void Applique();
   void AppliqueEtiquettes(const Controles* avant);
   void AppliqueTouches(const Controles* avant);
+  void FondsDesEtiquettes();
   QString ValeurAffichee() const;
   void ConstruitConfort();
   // A screen reader starts or stops listening.

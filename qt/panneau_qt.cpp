@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -22,22 +23,35 @@ PanneauQt::PanneauQt(QColor fond, QWidget* parent) : QWidget(parent), fond_(fond
 
 void PanneauQt::Dessine(std::vector<Impression> dessin) {
   PolicesAJour();
-  // Only the band of the old and the new texts changes: the labels lying lower on the panel
-  // are not repainted with it at every key.
-  const int bas = std::max(BasDuDessin(dessin_), BasDuDessin(dessin));
+  // The texts that stay in their places are not painted again: only where the texts that go
+  // and those that come can ink. A longer calculation adds a text at the end of the line; the
+  // labels lying lower on the panel are left alone.
+  std::size_t memes = 0;
+  while (memes < dessin_.size() && memes < dessin.size() && dessin_[memes] == dessin[memes])
+    ++memes;
+  QRect change;
+  for (const auto* d : {&dessin_, &dessin})
+    for (std::size_t k = memes; k < d->size(); ++k)
+      change |= Encrage((*d)[k]);
   dessin_ = std::move(dessin);
-  if (bas > 0) update(0, 0, width(), bas);
+  if (!change.isEmpty()) update(change);
 }
 
-int PanneauQt::BasDuDessin(const std::vector<Impression>& dessin) {
-  double bas = 0;
-  for (const Impression& i : dessin) {
-    PoliceDessinee& police = polices_[Dessinee(i.Font)];
-    const Encre& encre = EncreDe(police, i.Text);
-    bas = std::max(bas, Ligne(i, police, encre) + std::max(encre.bas, police.descent));
-  }
-  // A pixel more for the antialiasing of the last row.
-  return bas > 0 ? static_cast<int>(std::ceil(bas)) + 1 : 0;
+QRect PanneauQt::Encrage(const Impression& i) {
+  PoliceDessinee& police = polices_[Dessinee(i.Font)];
+  const Encre& encre = EncreDe(police, i.Text);
+  const double t = disposition::TwipsParPixel / Zoom();
+  return Encrage(police, encre, QPointF(i.CurrentX / t, Ligne(i, police, encre)));
+}
+
+QRect PanneauQt::Encrage(const PoliceDessinee& police, const Encre& encre, QPointF origine) {
+  // Two pixels around the outline for the hinting and the antialiasing; below, the font's
+  // descent already leaves room, and the mode label lying lower on the panel stays out of it.
+  const double x = origine.x(), y = origine.y();
+  return QRect(QPoint(static_cast<int>(std::floor(x + encre.gauche)) - 2,
+                      static_cast<int>(std::floor(y + encre.haut)) - 2),
+               QPoint(static_cast<int>(std::ceil(x + encre.droite)) + 2,
+                      static_cast<int>(std::ceil(y + std::max(encre.bas, police.descent)))));
 }
 
 PanneauQt::Encre& PanneauQt::EncreDe(PoliceDessinee& police, const Texte& texte) {
@@ -46,7 +60,8 @@ PanneauQt::Encre& PanneauQt::EncreDe(PoliceDessinee& police, const Texte& texte)
   auto e = police.encres.find(texte);
   if (e == police.encres.end()) {
     const QRectF r = QFontMetricsF(police.qt, this).tightBoundingRect(TexteQt(texte));
-    e = police.encres.emplace(texte, Encre{r.top(), r.bottom(), std::nullopt}).first;
+    e = police.encres.emplace(texte, Encre{r.left(), r.right(), r.top(), r.bottom(), std::nullopt})
+            .first;
   }
   return e->second;
 }
@@ -83,27 +98,31 @@ std::size_t PanneauQt::Dessinee(const Police& police) {
   return polices_.size() - 1;
 }
 
-void PanneauQt::paintEvent(QPaintEvent*) {
+void PanneauQt::paintEvent(QPaintEvent* evenement) {
   PolicesAJour();
+  const QRect zone = evenement->rect();
   QPainter p(this);
   p.fillRect(rect(), fond_);
   p.setRenderHint(QPainter::TextAntialiasing);
   const double t = disposition::TwipsParPixel / Zoom();
+  SuiteDeTextes suite(p);
   // Positions stay fractional, in device-independent pixels: on a dense screen Qt places
   // each text on the finer grid, as the logic measured it.
   for (const Impression& i : dessin_) {
     PoliceDessinee& police = polices_[Dessinee(i.Font)];
-    p.setPen(CouleurQt(i.ForeColor));
     Encre& encre = EncreDe(police, i.Text);
     const QPointF origine(i.CurrentX / t, Ligne(i, police, encre));
+    if (!zone.intersects(Encrage(police, encre, origine))) continue;
     if (!TexteFaconne::DessinableEn(police.pixels, p)) {
+      suite.Vide();
+      p.setPen(CouleurQt(i.ForeColor));
       p.setFont(police.qt);
       p.drawText(origine, TexteQt(i.Text));
       continue;
     }
     // Each text is shaped once, not at every repaint.
     if (!encre.faconne) encre.faconne = TexteFaconne(TexteQt(i.Text), police.qt, this);
-    encre.faconne->Dessine(p, origine);
+    suite.Ajoute(*encre.faconne, origine, CouleurQt(i.ForeColor));
   }
 }
 

@@ -21,6 +21,7 @@ class PanneauQt final : public QWidget {
 
   void Dessine(std::vector<Impression> dessin);
   const std::vector<Impression>& Dessin() const { return dessin_; }
+  QColor Fond() const { return fond_; }
 
  protected:
   void paintEvent(QPaintEvent* evenement) override;
@@ -29,7 +30,8 @@ class PanneauQt final : public QWidget {
   // A font of the drawing as painted at the present zoom, with the ink top of each text
   // printed in it: a panel repaints the same few fonts and one-character texts at every key.
   struct Encre {
-    double haut = 0, bas = 0;             // from the baseline
+    double gauche = 0, droite = 0;  // from the start of the baseline
+    double haut = 0, bas = 0;
     std::optional<TexteFaconne> faconne;  // made at its first painting
   };
   struct PoliceDessinee {
@@ -45,8 +47,9 @@ class PanneauQt final : public QWidget {
   Encre& EncreDe(PoliceDessinee& police, const Texte& texte);
   // Where the text's baseline lies in the panel, in pixels.
   double Ligne(const Impression& i, const PoliceDessinee& police, const Encre& encre) const;
-  // The bottom of the band that the texts of `dessin` can ink, from the panel's top.
-  int BasDuDessin(const std::vector<Impression>& dessin);
+  // The pixels that the text of `i` can ink, its baseline starting at `origine`.
+  QRect Encrage(const Impression& i);
+  static QRect Encrage(const PoliceDessinee& police, const Encre& encre, QPointF origine);
 
   QColor fond_;
   std::vector<Impression> dessin_;

@@ -34,11 +34,43 @@ TexteFaconne::TexteFaconne(const QString& texte, const QFont& police,
   }
 }
 
+namespace {
+
+// drawText puts a text's start on the 1/64 pixel grid, then adds the glyphs' advances.
+QPointF Depart(QPointF origine) {
+  return QPointF(std::trunc(origine.x() * 64) / 64, origine.y());
+}
+
+}  // namespace
+
 void TexteFaconne::Dessine(QPainter& p, QPointF origine) const {
-  // drawText puts the text's start on the 1/64 pixel grid, then adds the glyphs' advances.
-  const QPointF depart(std::trunc(origine.x() * 64) / 64, origine.y());
   for (const QGlyphRun& g : glyphes_)
-    p.drawGlyphRun(depart, g);
+    p.drawGlyphRun(Depart(origine), g);
+}
+
+void SuiteDeTextes::Ajoute(const TexteFaconne& texte, QPointF origine, QColor couleur) {
+  const QPointF depart = Depart(origine);
+  for (const QGlyphRun& g : texte.glyphes_) {
+    if (!glyphes_.isEmpty() && (couleur != couleur_ || g.rawFont() != police_)) Vide();
+    police_ = g.rawFont();
+    couleur_ = couleur;
+    glyphes_.append(g.glyphIndexes());
+    // The sum drawGlyphRun makes of the text's start and each glyph's position.
+    for (const QPointF& position : g.positions())
+      positions_.append(depart + position);
+  }
+}
+
+void SuiteDeTextes::Vide() {
+  if (glyphes_.isEmpty()) return;
+  QGlyphRun suite;
+  suite.setRawFont(police_);
+  suite.setGlyphIndexes(glyphes_);
+  suite.setPositions(positions_);
+  p_.setPen(couleur_);
+  p_.drawGlyphRun(QPointF(0, 0), suite);
+  glyphes_.clear();
+  positions_.clear();
 }
 
 bool TexteFaconne::DessinableEn(double pixels, const QPainter& p) {

@@ -2,9 +2,12 @@
 // shaping through HarfBuzz was most of a repaint of texts that stay from one key to the next.
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QGlyphRun>
+#include <QList>
 #include <QPointF>
+#include <QRawFont>
 #include <QString>
 
 #include <vector>
@@ -30,7 +33,30 @@ class TexteFaconne {
   static bool DessinableEn(double pixels, const QPainter& p);
 
  private:
+  friend class SuiteDeTextes;
   std::vector<QGlyphRun> glyphes_;  // their baseline at 0
+};
+
+// Shaped texts drawn one after the other, each as TexteFaconne::Dessine draws it: the glyphs of
+// one font and one colour that follow each other go to the painter in one call, in the same
+// order, which spares the painter's set-up of each.
+class SuiteDeTextes {
+ public:
+  explicit SuiteDeTextes(QPainter& p) : p_(p) {}
+  ~SuiteDeTextes() { Vide(); }
+  SuiteDeTextes(const SuiteDeTextes&) = delete;
+  SuiteDeTextes& operator=(const SuiteDeTextes&) = delete;
+
+  void Ajoute(const TexteFaconne& texte, QPointF origine, QColor couleur);
+  // Draws what waits: before the painter draws anything else, or sets its pen.
+  void Vide();
+
+ private:
+  QPainter& p_;
+  QRawFont police_;
+  QColor couleur_;
+  QList<quint32> glyphes_;
+  QList<QPointF> positions_;
 };
 
 }  // namespace tabrelle::fenetreqt

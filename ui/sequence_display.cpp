@@ -132,9 +132,12 @@ class Largeurs {
   Avance De(char16_t c, Style style) {
     const std::size_t s = static_cast<std::size_t>(style);
     if (c < 256) {
-      std::optional<Avance>& a = courants_[c * NombreStyles + s];
-      if (!a) a = Mesure(c, style);
-      return *a;
+      std::uint16_t& rang = rangs_[c * NombreStyles + s];
+      if (rang == 0) {
+        courants_.push_back(Mesure(c, style));
+        rang = static_cast<std::uint16_t>(courants_.size());
+      }
+      return courants_[rang - 1u];
     }
     for (const auto& [cle, avance] : autres_)
       if (cle.first == c && cle.second == style) return avance;
@@ -174,7 +177,11 @@ class Largeurs {
 
   const MesureTexte& mesure_;
   std::optional<double> espace_;
-  std::array<std::optional<Avance>, 256 * NombreStyles> courants_{};
+  // The advances of the characters below 256 in the order first measured, and by character and
+  // style their rank there from 1 (0: not yet measured); a drawing meets a few dozen, and a
+  // table of them all was most of its set-up.
+  std::array<std::uint16_t, 256 * NombreStyles> rangs_{};
+  std::vector<Avance> courants_;
   std::vector<std::pair<std::pair<char16_t, Style>, Avance>> autres_;
 };
 

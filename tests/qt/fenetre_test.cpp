@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QBackingStore>
 #include <QScreen>
 
 #include <gtest/gtest.h>
@@ -126,20 +127,40 @@ TEST_F(Fenetre, LabelsAndPanelsLieWhereTheLayoutPutsThem) {
 // The window repaints only what changed: what is on the screen after each key is what a whole
 // new painting of the window gives.
 TEST_F(Fenetre, WhatIsOnScreenIsAWholeRepaint) {
-  QScreen* ecran = fenetre.screen();
-  ASSERT_NE(ecran, nullptr);
   // Raised signs, a root, a power of ten, a function, the scroll of a long line, ←, ENT and AC.
-  const std::u16string touches = u"2²+Ö9×c30–4³+1,5X2+(7–3)/2+123456789+987654321<<=O4";
-  for (char16_t t : touches) {
-    SCOPED_TRACE(static_cast<int>(t));
-    pilote.Tape(std::u16string_view(&t, 1));
+  const auto compare = [&] {
     QCoreApplication::processEvents();
-    const QImage vu =
-        ecran->grabWindow(fenetre.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    // What the window's buffer holds, in device pixels at any scale.
+    const QPaintDevice* tampon = fenetre.backingStore()->paintDevice();
+    ASSERT_EQ(tampon->devType(), QInternal::Image);
+    const QImage vu = static_cast<const QImage*>(tampon)->convertToFormat(QImage::Format_RGB32);
     const QImage peint = fenetre.grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(vu.size(), peint.size());
     EXPECT_TRUE(vu == peint);
+  };
+  // Then the approximation sign, and in scientific writing the mantissa and the exponent.
+  const std::u16string touches = u"2²+Ö9×c30–4³+1,5X2+(7–3)/2+123456789+987654321<<=O4O1/3=2=O7/3=";
+  for (char16_t t : touches) {
+    SCOPED_TRACE(static_cast<int>(t));
+    pilote.Tape(std::u16string_view(&t, 1));
+    compare();
   }
+  pilote.CliqueSur(pilote.Etiquette("Label1_0"));
+  ASSERT_TRUE(pilote.Calcul().ModeScientifique());
+  compare();
+  for (char16_t t : std::u16string(u"O1/3=×1000000=O25=")) {
+    SCOPED_TRACE(static_cast<int>(t));
+    pilote.Tape(std::u16string_view(&t, 1));
+    compare();
+  }
+  // At twice the size, where the outlines fall elsewhere between pixels.
+  fenetre.Zoome(2, false);
+  for (char16_t t : std::u16string(u"O2²+Ö9×c30–4³+1,5X2+(7–3)<<+p")) {
+    SCOPED_TRACE(static_cast<int>(t));
+    pilote.Tape(std::u16string_view(&t, 1));
+    compare();
+  }
+  fenetre.Zoome(1, false);
 }
 
 // The sequence panel keeps its fonts and shaped texts from one drawing to the next: after
@@ -399,6 +420,56 @@ TEST_F(Fenetre, AKeyRepaintsItselfNotWhatLiesBeneath) {
   EXPECT_GE(compteur.peintures[sept], 2);  // down, then up
   EXPECT_EQ(compteur.peintures[&fenetre], 0);
   EXPECT_EQ(compteur.peintures[cadre], 0);
+}
+
+// The labels that paint their own background change no pixel: the window is painted as with
+// every label see-through, in both writings, with the approximation sign over the mantissa.
+TEST_F(Fenetre, LabelsPaintingTheirBackgroundChangeNoPixel) {
+  const auto compare = [&] {
+    QCoreApplication::processEvents();
+    const QImage vu = fenetre.grab().toImage();
+    std::vector<EtiquetteQt*> opaques;
+    for (EtiquetteQt* e : fenetre.findChildren<EtiquetteQt*>())
+      if (e->Opaque()) opaques.push_back(e);
+    EXPECT_FALSE(opaques.empty());
+    for (EtiquetteQt* e : opaques)
+      e->PeintSonFond(std::nullopt);
+    EXPECT_TRUE(vu == fenetre.grab().toImage());
+    pilote.Tape(u"<");  // the window sets the backgrounds again at the next key
+  };
+  pilote.CliqueSur(pilote.Etiquette("Label1_0"));
+  ASSERT_TRUE(pilote.Calcul().ModeScientifique());
+  pilote.Tape(u"1/3=");
+  compare();
+  pilote.Tape(u"O2X5–7=");
+  compare();
+  pilote.Tape(u"O");
+  pilote.CliqueSur(pilote.Etiquette("Label1_0"));
+  ASSERT_FALSE(pilote.Calcul().ModeScientifique());
+  pilote.Tape(u"O1/3=");
+  compare();
+}
+
+// The result paints its own background: a new result repaints it, not the panel beneath.
+TEST_F(Fenetre, ANewResultRepaintsTheLabelNotThePanelBeneath) {
+  struct Compteur : QObject {
+    std::map<QObject*, int> peintures;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (e->type() == QEvent::Paint) ++peintures[o];
+      return false;
+    }
+  } compteur;
+  pilote.Tape(u"12+");
+  QCoreApplication::processEvents();
+  QWidget* panneau = pilote.Panneau(0);
+  QLabel* resultat = pilote.Etiquette("LblEcran_0");
+  panneau->installEventFilter(&compteur);
+  resultat->installEventFilter(&compteur);
+  pilote.Tape(u"3");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(resultat->text(), "3");
+  EXPECT_EQ(compteur.peintures[resultat], 1);
+  EXPECT_EQ(compteur.peintures[panneau], 0);
 }
 
 TEST(PanneauSequence, ARaisedRootSignKeepsItsTop) {

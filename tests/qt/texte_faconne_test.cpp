@@ -67,5 +67,41 @@ TEST(TexteFaconne, DrawsWhatDrawTextDraws) {
   }
 }
 
+// A line of texts in several fonts and colours, some overlapping, drawn as one suite.
+TEST(TexteFaconne, ASuiteDrawsWhatDrawTextDrawsTextByText) {
+  struct Morceau {
+    Texte texte;
+    Police police;
+    QColor couleur;
+    double x, y;
+  };
+  const QColor bleu(0x20, 0x40, 0xC0), rouge(0xC0, 0, 0);
+  const Morceau morceaux[] = {
+      {u"2", {u"Arial", 9}, bleu, 1.3, 20.1},          {u"+", {u"Arial", 9}, bleu, 7.86, 20.1},
+      {u"√", {u"Symbol", 12}, rouge, 14.5, 19.4},      {u"9", {u"Arial", 9}, bleu, 20.02, 20.1},
+      {u"²", {u"Arial", 9}, bleu, 25.7, 17.6},         {u"cos", {u"Arial", 9}, rouge, 29.1, 20.1},
+      {u"3", {u"Arial", 9, true}, rouge, 42.99, 20.1}, {u"3", {u"Arial", 9}, rouge, 43.5, 20.1},
+  };
+  for (double ratio : {1.0, 2.0}) {
+    SCOPED_TRACE(ratio);
+    const QImage attendue = Peint(ratio, [&](QPainter& p) {
+      for (const Morceau& m : morceaux) {
+        p.setFont(PoliceEcran(m.police, *p.device()));
+        p.setPen(m.couleur);
+        p.drawText(QPointF(m.x, m.y), QString::fromStdU16String(m.texte));
+      }
+    });
+    const QImage suivie = Peint(ratio, [&](QPainter& p) {
+      SuiteDeTextes suite(p);
+      for (const Morceau& m : morceaux) {
+        const TexteFaconne t(QString::fromStdU16String(m.texte), PoliceEcran(m.police, *p.device()),
+                             p.device());
+        suite.Ajoute(t, QPointF(m.x, m.y), m.couleur);
+      }
+    });
+    EXPECT_TRUE(attendue == suivie);
+  }
+}
+
 }  // namespace
 }  // namespace tabrelle::fenetreqt
