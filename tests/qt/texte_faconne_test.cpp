@@ -55,12 +55,13 @@ TEST(TexteFaconne, DrawsWhatDrawTextDraws) {
       const QFont qt = PoliceEcran(police, Peint(ratio, [](QPainter&) {}));
       for (const auto& [x, y] : origines) {
         SCOPED_TRACE(x);
+        const QPointF origine(x, y);  // Clang 14 lets no lambda capture a structured binding
         const QImage attendue = Peint(ratio, [&](QPainter& p) {
           p.setFont(qt);
-          p.drawText(QPointF(x, y), q);
+          p.drawText(origine, q);
         });
-        const QImage faconnee = Peint(
-            ratio, [&](QPainter& p) { TexteFaconne(q, qt, p.device()).Dessine(p, QPointF(x, y)); });
+        const QImage faconnee =
+            Peint(ratio, [&](QPainter& p) { TexteFaconne(q, qt, p.device()).Dessine(p, origine); });
         EXPECT_TRUE(attendue == faconnee);
       }
     }
