@@ -1,12 +1,12 @@
 // The window's widgets: built from the layout, driven by clicks and key releases, showing
 // what the logic computed.
+#include <QBackingStore>
 #include <QClipboard>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
-#include <QBackingStore>
 #include <QScreen>
 
 #include <gtest/gtest.h>
@@ -21,6 +21,15 @@
 
 namespace tabrelle::fenetreqt {
 namespace {
+
+// Counts the paint events of the widgets it is installed on.
+struct CompteurPeintures : QObject {
+  std::map<QObject*, int> peintures;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++peintures[o];
+    return false;
+  }
+};
 
 namespace d = disposition;
 
@@ -401,13 +410,7 @@ TEST_F(Fenetre, AnEventThatChangesNothingRepaintsNothing) {
 // A key paints all its rect: its press and its release paint neither the window nor the
 // keypad's frame beneath it.
 TEST_F(Fenetre, AKeyRepaintsItselfNotWhatLiesBeneath) {
-  struct Compteur : QObject {
-    std::map<QObject*, int> peintures;
-    bool eventFilter(QObject* o, QEvent* e) override {
-      if (e->type() == QEvent::Paint) ++peintures[o];
-      return false;
-    }
-  } compteur;
+  CompteurPeintures compteur;
   QCoreApplication::processEvents();
   QWidget* cadre = pilote.Controle(QStringLiteral("Frame1"));
   ASSERT_NE(cadre, nullptr);
@@ -452,13 +455,7 @@ TEST_F(Fenetre, LabelsPaintingTheirBackgroundChangeNoPixel) {
 
 // The result paints its own background: a new result repaints it, not the panel beneath.
 TEST_F(Fenetre, ANewResultRepaintsTheLabelNotThePanelBeneath) {
-  struct Compteur : QObject {
-    std::map<QObject*, int> peintures;
-    bool eventFilter(QObject* o, QEvent* e) override {
-      if (e->type() == QEvent::Paint) ++peintures[o];
-      return false;
-    }
-  } compteur;
+  CompteurPeintures compteur;
   pilote.Tape(u"12+");
   QCoreApplication::processEvents();
   QWidget* panneau = pilote.Panneau(0);
