@@ -131,7 +131,9 @@ void FenetreTabrelle::Construit() {
   const std::array places{d::PanneauResultat, d::PanneauSequence};
   for (std::size_t i = 0; i < panneaux_.size(); ++i) {
     panneaux_[i] = new PanneauQt(CouleurQt(d::FondPanneau), this);
-    panneaux_[i]->setObjectName(QStringLiteral("Picture1_%1").arg(i));
+    // QString::arg would format the number through the C locale's data, pages that a French
+    // session does not touch otherwise.
+    panneaux_[i]->setObjectName(QStringLiteral("Picture1_") + QString::number(i));
     panneaux_[i]->setGeometry(PlacePixels(places[i]));
   }
   panneauSequence()->setAccessibleName(QStringLiteral("Calcul"));
@@ -163,8 +165,9 @@ void FenetreTabrelle::Construit() {
 
 void FenetreTabrelle::ConstruitEtiquettes() {
   for (std::size_t i = 0; i < lblEcran_.size(); ++i)
-    lblEcran_[i] = NouvelleEtiquette(
-        panneauResultat(), QStringLiteral("LblEcran_%1").arg(i).toLatin1(), d::LblEcran[i]);
+    lblEcran_[i] = NouvelleEtiquette(panneauResultat(),
+                                     (QStringLiteral("LblEcran_") + QString::number(i)).toLatin1(),
+                                     d::LblEcran[i]);
   label1_ = {NouvelleEtiquette(panneauSequence(), "Label1_0", d::LibelleMode),
              NouvelleEtiquette(panneauSequence(), "Label1_1", d::IndicateurMemoire),
              NouvelleEtiquette(panneauResultat(), "Label1_2", d::SigneApproximation)};
@@ -177,7 +180,7 @@ void FenetreTabrelle::ConstruitTouches() {
     // The scroll keys lie in the window, in front of the sequence panel; the others in the
     // keypad's frame.
     auto* bouton = new ToucheQt(touche::DansLeClavier(i) ? static_cast<QWidget*>(cadre_) : this);
-    bouton->setObjectName(QStringLiteral("Touche_%1").arg(i));
+    bouton->setObjectName(QStringLiteral("Touche_") + QString::number(i));
     bouton->setFont(PoliceEcran(PoliceDe(conception.Police), *bouton));
     bouton->setAccessibleName(accessibilite::NomTouche(i));
     bouton->setAccessibleDescription(accessibilite::DescriptionTouche(i));
