@@ -78,7 +78,9 @@ void NommeApplication() {
 }
 
 FenetreTabrelle::FenetreTabrelle(std::optional<EcranSysteme> ecran, QWidget* parent)
-    : QWidget(parent, DrapeauxFenetre), session_(mesure_, ecran.value_or(EcranPrincipal())) {
+    : QWidget(parent, DrapeauxFenetre),
+      // What a screen reader hears is worked out only while one listens.
+      session_(mesure_, ecran.value_or(EcranPrincipal()), QAccessible::isActive()) {
   if (const QScreen* principal = QGuiApplication::primaryScreen())
     origineEcran_ = principal->geometry().topLeft();
   setObjectName(QStringLiteral("Form1"));
@@ -86,8 +88,6 @@ FenetreTabrelle::FenetreTabrelle(std::optional<EcranSysteme> ecran, QWidget* par
   setPalette(QPalette(CouleurQt(d::FondFenetre)));
   setAutoFillBackground(true);
 
-  // What a screen reader hears is worked out only while one listens.
-  session_.Ecoute(QAccessible::isActive());
   QAccessible::installActivationObserver(this);
   Construit();
   ConstruitConfort();
@@ -118,8 +118,16 @@ void FenetreTabrelle::paintEvent(QPaintEvent*) {
     QTimer::singleShot(0, this, [this] { MontreValeurExacte(true); });
 }
 
+void FenetreTabrelle::DecritTouches() {
+  if (touchesDecrites_) return;
+  touchesDecrites_ = true;
+  for (int i = 0; i < NombreTouches; ++i)
+    touches_[i]->setAccessibleDescription(accessibilite::DescriptionTouche(i));
+}
+
 void FenetreTabrelle::accessibilityActiveChanged(bool actif) {
   session_.Ecoute(actif);
+  if (actif) DecritTouches();
   // A reader that starts listening finds the value the result panel shows.
   if (actif && applique_) {
     applique_->ValeurAffichee.reset();
@@ -183,7 +191,6 @@ void FenetreTabrelle::ConstruitTouches() {
     bouton->setObjectName(QStringLiteral("Touche_") + QString::number(i));
     bouton->setFont(PoliceEcran(PoliceDe(conception.Police), *bouton));
     bouton->setAccessibleName(accessibilite::NomTouche(i));
-    bouton->setAccessibleDescription(accessibilite::DescriptionTouche(i));
     connect(bouton, &QPushButton::clicked, this, [this, i, bouton] {
       // A hidden key cannot be pressed, not even through an accessibility action.
       if (!bouton->isVisibleTo(this)) return;
@@ -191,6 +198,7 @@ void FenetreTabrelle::ConstruitTouches() {
     });
     touches_[i] = bouton;
   }
+  if (QAccessible::isActive()) DecritTouches();
   touches_[touche::Racine]->MontreRacineEnfoncee(true);
   touches_[touche::DefileArriere]->raise();
   touches_[touche::DefileAvant]->raise();
