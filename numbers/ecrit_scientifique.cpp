@@ -1,7 +1,7 @@
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -113,7 +113,8 @@ ValeursAffichees ActualiseValeursaffichées(double valeur) {
   constexpr std::size_t Gardees = 16;
   thread_local std::vector<Ecrite> ecrites;
   thread_local std::size_t suivante = 0;
-  const auto bits = std::bit_cast<std::uint64_t>(valeur);
+  std::uint64_t bits;  // the browser build's library has no std::bit_cast
+  std::memcpy(&bits, &valeur, sizeof bits);
   for (const Ecrite& e : ecrites)
     if (e.bits == bits) return e.valeurs;
   ValeursAffichees v{EcritDoubleChaine(valeur), EcritScientDoubleChaine(valeur),

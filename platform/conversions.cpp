@@ -3,10 +3,10 @@
 #include "platform/nombres_ascii.h"
 
 #include <array>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <locale>
 #include <string>
@@ -161,7 +161,8 @@ Texte TextFromNumber(double x) {
   constexpr std::size_t Gardees = 8;
   thread_local std::vector<Ecriture> ecritures;
   thread_local std::size_t suivante = 0;
-  const auto bits = std::bit_cast<std::uint64_t>(x);
+  std::uint64_t bits;  // the browser build's library has no std::bit_cast
+  std::memcpy(&bits, &x, sizeof bits);
   for (const Ecriture& e : ecritures)
     if (e.bits == bits) return e.texte;
   Texte t = DepuisAscii((x < 0 ? "-" : " ") + Ecrit(x, '.'));
