@@ -5,10 +5,13 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <locale>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace tabrelle {
 
@@ -149,8 +152,27 @@ Texte TextFromNumber(double x) {
   // infinity.
   if (std::isnan(x)) return u" NaN";
   if (std::isinf(x)) return x > 0 ? u" 1E+309" : u"-1E+309";
-  std::string s = Ecrit(x, '.');
-  return DepuisAscii((x < 0 ? "-" : " ") + s);
+  // The logic writes the same few values again at every key, as it evaluates the whole
+  // sequence again: the last texts are kept, by the value's bits.
+  struct Ecriture {
+    std::uint64_t bits;
+    Texte texte;
+  };
+  constexpr std::size_t Gardees = 8;
+  thread_local std::vector<Ecriture> ecritures;
+  thread_local std::size_t suivante = 0;
+  std::uint64_t bits;  // the browser build's library has no std::bit_cast
+  std::memcpy(&bits, &x, sizeof bits);
+  for (const Ecriture& e : ecritures)
+    if (e.bits == bits) return e.texte;
+  Texte t = DepuisAscii((x < 0 ? "-" : " ") + Ecrit(x, '.'));
+  if (ecritures.size() < Gardees) {
+    ecritures.push_back({bits, t});
+  } else {
+    ecritures[suivante] = {bits, t};
+    suivante = (suivante + 1) % Gardees;
+  }
+  return t;
 }
 
 char16_t SeparateurDecimalSysteme() {

@@ -18,7 +18,10 @@ namespace tabrelle::fenetreqt {
 PanneauQt::PanneauQt(QColor fond, QWidget* parent) : QWidget(parent), fond_(fond) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   // The shaped texts hold the fonts they were shaped in.
-  connect(qApp, &QGuiApplication::fontDatabaseChanged, this, [this] { polices_.clear(); });
+  connect(qApp, &QGuiApplication::fontDatabaseChanged, this, [this] {
+    polices_.clear();
+    placesAJour_ = false;
+  });
 }
 
 void PanneauQt::Dessine(std::vector<Impression> dessin) {
@@ -29,19 +32,38 @@ void PanneauQt::Dessine(std::vector<Impression> dessin) {
   std::size_t memes = 0;
   while (memes < dessin_.size() && memes < dessin.size() && dessin_[memes] == dessin[memes])
     ++memes;
+  // A font's store of inks starts again between drawings, never while places point into it.
+  for (PoliceDessinee& police : polices_)
+    if (police.encres.size() > 256) {
+      police.encres.clear();
+      placesAJour_ = false;
+    }
   QRect change;
-  for (const auto* d : {&dessin_, &dessin})
-    for (std::size_t k = memes; k < d->size(); ++k)
-      change |= Encrage((*d)[k]);
+  for (std::size_t k = memes; k < dessin_.size(); ++k)
+    change |= placesAJour_ ? places_[k].encrage : PlaceDe(dessin_[k]).encrage;
+  if (!placesAJour_) {
+    places_.clear();
+    placesAJour_ = true;
+  }
+  const std::size_t gardees = std::min(places_.size(), memes);
+  places_.resize(gardees);
+  for (std::size_t k = gardees; k < dessin.size(); ++k) {
+    places_.push_back(PlaceDe(dessin[k]));
+    if (k >= memes) change |= places_.back().encrage;
+  }
   dessin_ = std::move(dessin);
   if (!change.isEmpty()) update(change);
 }
 
-QRect PanneauQt::Encrage(const Impression& i) {
-  PoliceDessinee& police = polices_[Dessinee(i.Font)];
-  const Encre& encre = EncreDe(police, i.Text);
+PanneauQt::Place PanneauQt::PlaceDe(const Impression& i) {
+  Place place;
+  place.police = Dessinee(i.Font);
+  PoliceDessinee& police = polices_[place.police];
+  place.encre = &EncreDe(police, i.Text);
   const double t = disposition::TwipsParPixel / Zoom();
-  return Encrage(police, encre, QPointF(i.CurrentX / t, Ligne(i, police, encre)));
+  place.origine = QPointF(i.CurrentX / t, Ligne(i, police, *place.encre));
+  place.encrage = Encrage(police, *place.encre, place.origine);
+  return place;
 }
 
 QRect PanneauQt::Encrage(const PoliceDessinee& police, const Encre& encre, QPointF origine) {
@@ -55,8 +77,8 @@ QRect PanneauQt::Encrage(const PoliceDessinee& police, const Encre& encre, QPoin
 }
 
 PanneauQt::Encre& PanneauQt::EncreDe(PoliceDessinee& police, const Texte& texte) {
-  // Texts are mostly single characters: the store stays small, and starts again if not.
-  if (police.encres.size() > 256) police.encres.clear();
+  // Texts are mostly single characters: the store stays small, and is emptied between
+  // drawings if not.
   auto e = police.encres.find(texte);
   if (e == police.encres.end()) {
     const QRectF r = QFontMetricsF(police.qt, this).tightBoundingRect(TexteQt(texte));
@@ -80,6 +102,7 @@ double PanneauQt::Ligne(const Impression& i, const PoliceDessinee& police,
 void PanneauQt::PolicesAJour() {
   if (zoomPolices_ != Zoom() || dpiPolices_ != logicalDpiY()) {
     polices_.clear();
+    placesAJour_ = false;
     zoomPolices_ = Zoom();
     dpiPolices_ = logicalDpiY();
   }
@@ -104,15 +127,22 @@ void PanneauQt::paintEvent(QPaintEvent* evenement) {
   QPainter p(this);
   p.fillRect(rect(), fond_);
   p.setRenderHint(QPainter::TextAntialiasing);
-  const double t = disposition::TwipsParPixel / Zoom();
+  if (!placesAJour_) {
+    places_.clear();
+    for (const Impression& i : dessin_)
+      places_.push_back(PlaceDe(i));
+    placesAJour_ = true;
+  }
   SuiteDeTextes suite(p);
   // Positions stay fractional, in device-independent pixels: on a dense screen Qt places
   // each text on the finer grid, as the logic measured it.
-  for (const Impression& i : dessin_) {
-    PoliceDessinee& police = polices_[Dessinee(i.Font)];
-    Encre& encre = EncreDe(police, i.Text);
-    const QPointF origine(i.CurrentX / t, Ligne(i, police, encre));
-    if (!zone.intersects(Encrage(police, encre, origine))) continue;
+  for (std::size_t k = 0; k < dessin_.size(); ++k) {
+    const Impression& i = dessin_[k];
+    const Place& place = places_[k];
+    if (!zone.intersects(place.encrage)) continue;
+    const PoliceDessinee& police = polices_[place.police];
+    Encre& encre = *place.encre;
+    const QPointF origine = place.origine;
     if (!TexteFaconne::DessinableEn(police.pixels, p)) {
       suite.Vide();
       p.setPen(CouleurQt(i.ForeColor));

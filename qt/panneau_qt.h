@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <deque>
 #include <map>
 #include <optional>
 #include <vector>
@@ -41,20 +42,30 @@ class PanneauQt final : public QWidget {
     double pixels = 0;  // its size in pixels before the screen's scale
     std::map<Texte, Encre> encres;
   };
-  // The fonts are made again when the zoom or the screen's resolution changed.
+  // Where a text of the drawing is painted, worked out once for the fonts of polices_.
+  struct Place {
+    std::size_t police = 0;  // in polices_
+    Encre* encre = nullptr;
+    QPointF origine;  // of its baseline, in pixels
+    QRect encrage;    // the pixels its text can ink
+  };
+
+  // The fonts are made again when the zoom or the screen's resolution changed; the places then
+  // follow.
   void PolicesAJour();
   std::size_t Dessinee(const Police& police);
   Encre& EncreDe(PoliceDessinee& police, const Texte& texte);
   // Where the text's baseline lies in the panel, in pixels.
   double Ligne(const Impression& i, const PoliceDessinee& police, const Encre& encre) const;
-  // The pixels that the text of `i` can ink, its baseline starting at `origine`.
-  QRect Encrage(const Impression& i);
+  Place PlaceDe(const Impression& i);
   static QRect Encrage(const PoliceDessinee& police, const Encre& encre, QPointF origine);
 
   QColor fond_;
   std::vector<Impression> dessin_;
-  std::vector<PoliceDessinee> polices_;
-  double zoomPolices_ = 0;  // the zoom and resolution the fonts were made for
+  std::vector<Place> places_;           // of dessin_'s texts
+  bool placesAJour_ = true;             // false once a font or an ink they point to is gone
+  std::deque<PoliceDessinee> polices_;  // which stay where they are as others come
+  double zoomPolices_ = 0;              // the zoom and resolution the fonts were made for
   int dpiPolices_ = 0;
 };
 

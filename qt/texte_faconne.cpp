@@ -63,12 +63,15 @@ void SuiteDeTextes::Ajoute(const TexteFaconne& texte, QPointF origine, QColor co
 
 void SuiteDeTextes::Vide() {
   if (glyphes_.isEmpty()) return;
-  QGlyphRun suite;
-  suite.setRawFont(police_);
-  suite.setGlyphIndexes(glyphes_);
-  suite.setPositions(positions_);
-  p_.setPen(couleur_);
-  p_.drawGlyphRun(QPointF(0, 0), suite);
+  {
+    QGlyphRun suite;
+    suite.setRawFont(police_);
+    suite.setGlyphIndexes(glyphes_);
+    suite.setPositions(positions_);
+    p_.setPen(couleur_);
+    p_.drawGlyphRun(QPointF(0, 0), suite);
+  }
+  // No longer shared with the run, the lists keep their room for the next glyphs.
   glyphes_.clear();
   positions_.clear();
 }

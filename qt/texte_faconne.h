@@ -42,7 +42,12 @@ class TexteFaconne {
 // order, which spares the painter's set-up of each.
 class SuiteDeTextes {
  public:
-  explicit SuiteDeTextes(QPainter& p) : p_(p) {}
+  // Room for a line of texts from the start: the lists grew one glyph at a time at every
+  // repaint.
+  explicit SuiteDeTextes(QPainter& p) : p_(p) {
+    glyphes_.reserve(64);
+    positions_.reserve(64);
+  }
   ~SuiteDeTextes() { Vide(); }
   SuiteDeTextes(const SuiteDeTextes&) = delete;
   SuiteDeTextes& operator=(const SuiteDeTextes&) = delete;

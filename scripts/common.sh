@@ -11,7 +11,7 @@ PAQUETS_APPLI=(cmake g++ make pkgconf qt6-base-dev qt6-svg-dev libgl-dev libboos
 # What the tests need besides.
 PAQUETS_TESTS=(libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev
   xvfb xdotool xclip x11-xkb-utils xauth desktop-file-utils appstream dpkg-dev file locales
-  qt6-base-private-dev)
+  qt6-base-private-dev libfontconfig-dev)
 # The window asks the X server for detectable auto-repeat; its test sets the repeat rate.
 PAQUETS_APPLI+=(libxcb-xkb-dev)
 PAQUETS_TESTS+=(x11-xserver-utils)

@@ -10,7 +10,6 @@
 #include <cmath>
 #include <map>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -44,14 +43,6 @@ const QImage& Appareil96() {
   }();
   return image;
 }
-
-// Orders fonts and texts for the store of widths.
-struct PlusPetit {
-  bool operator()(const std::pair<Police, Texte>& a, const std::pair<Police, Texte>& b) const {
-    return std::tie(a.first.Nom, a.first.Taille, a.first.Gras, a.first.Italique, a.second) <
-           std::tie(b.first.Nom, b.first.Taille, b.first.Gras, b.first.Italique, b.second);
-  }
-};
 
 const QFontMetricsF& Metriques(const Police& police) {
   // The sequence panel redraws often with a handful of fonts: keep their metrics.
@@ -87,13 +78,16 @@ double MesureQt::Largeur(const Police& police, const Texte& texte) const {
     return Metriques(police).horizontalAdvance(QString::fromStdU16String(texte)) * 15;
   };
   // The sequence panel measures the same few tokens at every drawing, and shaping them again
-  // each time was most of the cost of a key. Short texts only, so that the store stays small.
+  // each time was most of the cost of a key. Short texts only, so that the store stays small;
+  // a store a font, which a drawing's few fonts find without copying the font or the text.
   if (texte.size() > 4) return mesure();
-  static std::map<std::pair<Police, Texte>, double, PlusPetit> largeurs;
-  auto cle = std::make_pair(police, texte);
-  if (auto it = largeurs.find(cle); it != largeurs.end()) return it->second;
+  static std::vector<std::pair<Police, std::map<Texte, double>>> largeurs;
+  auto p = std::find_if(largeurs.begin(), largeurs.end(),
+                        [&](const auto& e) { return e.first == police; });
+  if (p == largeurs.end()) p = largeurs.insert(largeurs.end(), {police, {}});
+  if (auto it = p->second.find(texte); it != p->second.end()) return it->second;
   const double l = mesure();
-  largeurs.emplace(std::move(cle), l);
+  p->second.emplace(texte, l);
   return l;
 }
 

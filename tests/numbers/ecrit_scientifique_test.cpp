@@ -149,6 +149,32 @@ TEST(ActualiseValeursAffichees, LesTroisTextesDeValeur) {
   }
 }
 
+// The writings are kept for the values written last: a value written again, or one close to
+// another, gets its own writing, also after more values than are kept.
+TEST(ActualiseValeursAffichees, UneValeurReecriteEstEcriteCommeLaPremiereFois) {
+  auto memes = [](const EcritureNombre& a, const EcritureNombre& b) {
+    return a.texte == b.texte && a.scientifique == b.scientifique && a.approchee == b.approchee &&
+           a.puissance == b.puissance && a.horsEchelle == b.horsEchelle;
+  };
+  std::vector<double> valeurs = {0.0,   -0.0,         1.23456789, 1.23456788, -1.23456789, 1e-120,
+                                 1e100, std::nan(""), Infini,     99999999.4, 99999999.6};
+  for (int i = 1; i <= 30; ++i)
+    valeurs.push_back(i / 7.0);
+  for (int tour = 0; tour < 3; ++tour)
+    for (std::size_t k = 0; k < valeurs.size(); ++k) {
+      // Forwards, then by steps of 7 through the list, then backwards.
+      const std::size_t i = tour == 0   ? k
+                            : tour == 1 ? k * 7 % valeurs.size()
+                                        : valeurs.size() - 1 - k;
+      const double x = valeurs[i];
+      SCOPED_TRACE(testing::Message() << "round " << tour << ", " << x);
+      const ValeursAffichees v = ActualiseValeursaffichées(x);
+      EXPECT_TRUE(memes(v.decimale, EcritDoubleChaine(x)));
+      EXPECT_TRUE(memes(v.mantisse, EcritScientDoubleChaine(x)));
+      EXPECT_TRUE(memes(v.exposant, EcritExpDoubleChaine(x)));
+    }
+}
+
 // Which writer sets the approximation sign depends on the mode: 0.12345678 has eight
 // significant digits (exact in scientific writing) but needs nine in decimal writing.
 TEST(ActualiseValeursAffichees, LeSigneVientDeLEcritureDuMode) {

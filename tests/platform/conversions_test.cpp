@@ -165,6 +165,23 @@ TEST(TextFromNumber, EntiersSousUnMilliardEnChiffres) {
   }
 }
 
+// The last texts written are kept: a value written again, after others and more of them than
+// are kept, is written as at first, and as the locale's writing with a point gives it.
+TEST(TextFromNumber, UneValeurRecriteSEcritCommeLaPremiereFois) {
+  std::vector<double> valeurs = {0.0, -0.0, 0.1, -0.1, 0.1 + 0.2, 1e15, -1e-5};
+  for (int i = 1; i <= 20; ++i)
+    valeurs.push_back(i / 7.0);
+  for (int tour = 0; tour < 3; ++tour)
+    for (std::size_t k = 0; k < valeurs.size(); ++k) {
+      const std::size_t i = tour == 0   ? k
+                            : tour == 1 ? k * 5 % valeurs.size()
+                                        : valeurs.size() - 1 - k;
+      const double x = valeurs[i];
+      SCOPED_TRACE(Double17(x));
+      EXPECT_EQ(TextFromNumber(x), (x < 0 ? u"" : u" ") + LocaleTextFromNumber(x, u'.'));
+    }
+}
+
 // Over the whole range: at most 15 significant digits, no trailing zeros, E-notation with a
 // sign and two or more digits, and a reading back within the rounding to 15 digits.
 TEST(TextFromNumber, FormeEtLectureEnRetour) {

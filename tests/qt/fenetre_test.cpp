@@ -469,6 +469,38 @@ TEST_F(Fenetre, ANewResultRepaintsTheLabelNotThePanelBeneath) {
   EXPECT_EQ(compteur.peintures[panneau], 0);
 }
 
+// A panel keeps where each text lies from one drawing to the next; a drawing of many texts
+// empties a font's store of inks, and the next, whose first half stays, still paints each text
+// as it is, where it changed and as a whole.
+TEST(PanneauSequence, ManyTextsStillPaintAsTheyAre) {
+  PanneauQt panneau(Qt::white, nullptr);
+  panneau.resize(400, 40);
+  panneau.show();
+  const auto dessin = [](int decalage) {
+    std::vector<Impression> d;
+    for (int k = 0; k < 300; ++k)
+      d.push_back({QString::number(k < 150 ? k : k + decalage).toStdU16String(),
+                   {u"Arial", 9},
+                   0x000000,
+                   k * 20.0,
+                   k % 2 * 150.0});
+    return d;
+  };
+  for (int decalage : {0, 300, 301, 0}) {
+    SCOPED_TRACE(decalage);
+    panneau.Dessine(dessin(decalage));
+    QCoreApplication::processEvents();
+    const QImage vu = static_cast<const QImage*>(panneau.backingStore()->paintDevice())
+                          ->convertToFormat(QImage::Format_RGB32);
+    const QImage peint = panneau.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(vu == peint);
+    PanneauQt neuf(Qt::white, nullptr);
+    neuf.resize(panneau.size());
+    neuf.Dessine(panneau.Dessin());
+    EXPECT_TRUE(peint == neuf.grab().toImage().convertToFormat(QImage::Format_RGB32));
+  }
+}
+
 TEST(PanneauSequence, ARaisedRootSignKeepsItsTop) {
   // The root sign as the sequence display prints it: Symbol 12, raised by 75 twips.
   const Impression racine{u"√", {u"Symbol", 12}, 0x000000, 0, -75};
