@@ -77,7 +77,7 @@ grep -Eq '(^|, )libc6 \(>= [0-9.]+\)' <<<"$depends" ||
   echoue "Depends has no versioned libc6 from dpkg-shlibdeps: $depends"
 # Packed relative relocations (DT_RELR) need glibc 2.36 to load at all.
 if readelf -d "$racine/usr/bin/tabrelle" | grep -q '(RELR)'; then
-  libc=$(grep -Eo '(^|, )libc6 \(>= [0-9.]+\)' <<<"$depends" | grep -Eo '[0-9][0-9.]*' || true)
+  libc=$(sed -nE 's/(^|.*, )libc6 \(>= ([0-9.]+)\).*/\2/p' <<<"$depends")
   dpkg --compare-versions "${libc:-0}" ge 2.36 ||
     echoue "the window has packed relocations but Depends allows libc6 ${libc:-of any version}"
 fi
