@@ -5,6 +5,7 @@
 #include <QRegion>
 
 #include <optional>
+#include <utility>
 
 #include "qt/accessibilite.h"
 #include "qt/etiquette_qt.h"
@@ -58,9 +59,14 @@ void FenetreTabrelle::Applique() {
     if (!avant || avant->ValeurAffichee != valeur)
       accessibilite::AnnonceResultat(panneauResultat(), *valeur);
   }
-  applique_ =
-      Controles{c.Form1,  c.Touche, {c.PanneauResultat().Visible, c.PanneauSequence().Visible},
-                c.Frame1, valeur,   c.ModeScientifique()};
+  // Assigned member by member, the keys' texts reuse their room rather than being made anew.
+  Controles& a = applique_ ? *applique_ : applique_.emplace();
+  a.Form1 = c.Form1;
+  a.Touche = c.Touche;
+  a.PanneauVisible = {c.PanneauResultat().Visible, c.PanneauSequence().Visible};
+  a.Frame1 = c.Frame1;
+  a.ValeurAffichee = std::move(valeur);
+  a.ModeScientifique = c.ModeScientifique();
 }
 
 void FenetreTabrelle::AppliqueEtiquettes(const Controles* avant) {

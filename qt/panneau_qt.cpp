@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "qt/texte_faconne.h"
 #include "qt/unites.h"
@@ -24,7 +23,7 @@ PanneauQt::PanneauQt(QColor fond, QWidget* parent) : QWidget(parent), fond_(fond
   });
 }
 
-void PanneauQt::Dessine(std::vector<Impression> dessin) {
+void PanneauQt::Dessine(const std::vector<Impression>& dessin) {
   PolicesAJour();
   // The texts that stay in their places are not painted again: only where the texts that go
   // and those that come can ink. A longer calculation adds a text at the end of the line; the
@@ -51,7 +50,8 @@ void PanneauQt::Dessine(std::vector<Impression> dessin) {
     places_.push_back(PlaceDe(dessin[k]));
     if (k >= memes) change |= places_.back().encrage;
   }
-  dessin_ = std::move(dessin);
+  // Assigned in place: the texts that stay keep their room.
+  dessin_ = dessin;
   if (!change.isEmpty()) update(change);
 }
 

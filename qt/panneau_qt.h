@@ -20,7 +20,7 @@ class PanneauQt final : public QWidget {
  public:
   PanneauQt(QColor fond, QWidget* parent);
 
-  void Dessine(std::vector<Impression> dessin);
+  void Dessine(const std::vector<Impression>& dessin);
   const std::vector<Impression>& Dessin() const { return dessin_; }
   QColor Fond() const { return fond_; }
 

@@ -51,27 +51,31 @@ void TexteFaconne::Dessine(QPainter& p, QPointF origine) const {
 void SuiteDeTextes::Ajoute(const TexteFaconne& texte, QPointF origine, QColor couleur) {
   const QPointF depart = Depart(origine);
   for (const QGlyphRun& g : texte.glyphes_) {
-    if (!glyphes_.isEmpty() && (couleur != couleur_ || g.rawFont() != police_)) Vide();
-    police_ = g.rawFont();
+    const QRawFont police = g.rawFont();
+    if (!glyphes_.isEmpty() && (couleur != couleur_ || police != police_)) Vide();
+    police_ = police;
     couleur_ = couleur;
     glyphes_.append(g.glyphIndexes());
+    // Read through a const list: iterating the run's copy itself would copy it all again.
+    const QList<QPointF> positions = g.positions();
     // The sum drawGlyphRun makes of the text's start and each glyph's position.
-    for (const QPointF& position : g.positions())
+    for (const QPointF& position : positions)
       positions_.append(depart + position);
   }
 }
 
 void SuiteDeTextes::Vide() {
   if (glyphes_.isEmpty()) return;
-  {
-    QGlyphRun suite;
-    suite.setRawFont(police_);
-    suite.setGlyphIndexes(glyphes_);
-    suite.setPositions(positions_);
-    p_.setPen(couleur_);
-    p_.drawGlyphRun(QPointF(0, 0), suite);
-  }
-  // No longer shared with the run, the lists keep their room for the next glyphs.
+  suite_.setRawFont(police_);
+  suite_.setGlyphIndexes(glyphes_);
+  suite_.setPositions(positions_);
+  // The pen setPen(QColor) would make, made again only when the colour changes.
+  if (!stylo_ || stylo_->color() != couleur_) stylo_ = QPen(couleur_);
+  p_.setPen(*stylo_);
+  p_.drawGlyphRun(QPointF(0, 0), suite_);
+  // The run lets go of the lists, which then keep their room for the next glyphs.
+  suite_.setGlyphIndexes({});
+  suite_.setPositions({});
   glyphes_.clear();
   positions_.clear();
 }

@@ -6,10 +6,12 @@
 #include <QFont>
 #include <QGlyphRun>
 #include <QList>
+#include <QPen>
 #include <QPointF>
 #include <QRawFont>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class QPaintDevice;
@@ -62,6 +64,8 @@ class SuiteDeTextes {
   QColor couleur_;
   QList<quint32> glyphes_;
   QList<QPointF> positions_;
+  QGlyphRun suite_;
+  std::optional<QPen> stylo_;
 };
 
 }  // namespace tabrelle::fenetreqt
