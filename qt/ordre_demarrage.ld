@@ -116,7 +116,7 @@ SECTIONS
     *(.text._ZN8tabrelle9fenetreqt9LancementC2ERiPPc)
     *(.text._ZN8tabrelle9fenetreqt9PanneauQt10paintEventEP11QPaintEvent)
     *(.text._ZN8tabrelle9fenetreqt9PanneauQt12PolicesAJourEv)
-    *(.text._ZN8tabrelle9fenetreqt9PanneauQt7DessineESt6vectorINS_10ImpressionESaIS3_EE)
+    *(.text._ZN8tabrelle9fenetreqt9PanneauQt7DessineERKSt6vectorINS_10ImpressionESaIS3_EE)
     *(.text._ZN8tabrelle9fenetreqt9PanneauQtC1E6QColorP7QWidget)
     *(.text._ZN8tabrelle9fenetreqt9PanneauQtC2E6QColorP7QWidget)
     *(.text._ZN9QtPrivate18QFunctorSlotObjectISt8functionIFvvEELi0ENS_4ListIJEEEvE4implEiPNS_15QSlotObjectBaseEP7QObjectPPvPb)
