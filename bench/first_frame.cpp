@@ -62,7 +62,8 @@ class GuetteurDePeinture : public QObject {
 
 // The resident kB of the program's own code (its executable mappings): the start-up functions
 // lie side by side at its head (qt/ordre_demarrage.ld), and a list gone stale shows here.
-long CodeResident() {
+// Never inlined: scripts/ordre-demarrage.sh ends its record of the start when it returns.
+[[gnu::noinline]] long CodeResident() {
   char exe[4096];
   const ssize_t l = readlink("/proc/self/exe", exe, sizeof exe - 1);
   if (l <= 0) return -1;

@@ -2,6 +2,7 @@
 // history window and always on top. The session decides each; this file only shows them.
 #include <QApplication>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QMimeData>
@@ -9,6 +10,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QToolTip>
 
 #include <algorithm>
@@ -55,8 +57,27 @@ void Retient(const QString& cle, const QVariant& valeur) {
   if (ReglagesPossibles()) QSettings().setValue(cle, valeur);
 }
 
+// Whether one of the files Qt's settings read exists, sought as QSettings seeks them: the
+// application's and the organisation's file in the user's folder, then in each of the
+// system's ($XDG_CONFIG_DIRS). A first start, and a pupil who never changed a setting, have
+// none: the defaults are then taken without Qt's settings code, a block of Qt Core that
+// nothing else at start runs (64 KiB resident).
+bool ReglagesEcrits() {
+  QString organisation = QCoreApplication::organizationName();
+  if (organisation.isEmpty()) organisation = QStringLiteral("Unknown Organization");  // as Qt
+  const QString application =
+      organisation + u'/' + QCoreApplication::applicationName() + QStringLiteral(".conf");
+  const QString communs = organisation + QStringLiteral(".conf");
+  for (const QString& dossier :
+       QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation))
+    if (QFileInfo::exists(dossier + u'/' + application) ||
+        QFileInfo::exists(dossier + u'/' + communs))
+      return true;
+  return false;
+}
+
 QVariant Relit(const QString& cle, const QVariant& defaut) {
-  return ReglagesPossibles() ? QSettings().value(cle, defaut) : defaut;
+  return ReglagesPossibles() && ReglagesEcrits() ? QSettings().value(cle, defaut) : defaut;
 }
 
 const QString CleZoom = QStringLiteral("fenetre/zoom");

@@ -78,7 +78,9 @@ void NommeApplication() {
 }
 
 FenetreTabrelle::FenetreTabrelle(std::optional<EcranSysteme> ecran, QWidget* parent)
-    : QWidget(parent, DrapeauxFenetre), session_(mesure_, ecran.value_or(EcranPrincipal())) {
+    : QWidget(parent, DrapeauxFenetre),
+      // What a screen reader hears is worked out only while one listens.
+      session_(mesure_, ecran.value_or(EcranPrincipal()), QAccessible::isActive()) {
   if (const QScreen* principal = QGuiApplication::primaryScreen())
     origineEcran_ = principal->geometry().topLeft();
   setObjectName(QStringLiteral("Form1"));
@@ -86,8 +88,6 @@ FenetreTabrelle::FenetreTabrelle(std::optional<EcranSysteme> ecran, QWidget* par
   setPalette(QPalette(CouleurQt(d::FondFenetre)));
   setAutoFillBackground(true);
 
-  // What a screen reader hears is worked out only while one listens.
-  session_.Ecoute(QAccessible::isActive());
   QAccessible::installActivationObserver(this);
   Construit();
   ConstruitConfort();
@@ -118,8 +118,16 @@ void FenetreTabrelle::paintEvent(QPaintEvent*) {
     QTimer::singleShot(0, this, [this] { MontreValeurExacte(true); });
 }
 
+void FenetreTabrelle::DecritTouches() {
+  if (touchesDecrites_) return;
+  touchesDecrites_ = true;
+  for (int i = 0; i < NombreTouches; ++i)
+    touches_[i]->setAccessibleDescription(accessibilite::DescriptionTouche(i));
+}
+
 void FenetreTabrelle::accessibilityActiveChanged(bool actif) {
   session_.Ecoute(actif);
+  if (actif) DecritTouches();
   // A reader that starts listening finds the value the result panel shows.
   if (actif && applique_) {
     applique_->ValeurAffichee.reset();
@@ -131,7 +139,9 @@ void FenetreTabrelle::Construit() {
   const std::array places{d::PanneauResultat, d::PanneauSequence};
   for (std::size_t i = 0; i < panneaux_.size(); ++i) {
     panneaux_[i] = new PanneauQt(CouleurQt(d::FondPanneau), this);
-    panneaux_[i]->setObjectName(QStringLiteral("Picture1_%1").arg(i));
+    // QString::arg would format the number through the C locale's data, pages that a French
+    // session does not touch otherwise.
+    panneaux_[i]->setObjectName(QStringLiteral("Picture1_") + QString::number(i));
     panneaux_[i]->setGeometry(PlacePixels(places[i]));
   }
   panneauSequence()->setAccessibleName(QStringLiteral("Calcul"));
@@ -163,8 +173,9 @@ void FenetreTabrelle::Construit() {
 
 void FenetreTabrelle::ConstruitEtiquettes() {
   for (std::size_t i = 0; i < lblEcran_.size(); ++i)
-    lblEcran_[i] = NouvelleEtiquette(
-        panneauResultat(), QStringLiteral("LblEcran_%1").arg(i).toLatin1(), d::LblEcran[i]);
+    lblEcran_[i] = NouvelleEtiquette(panneauResultat(),
+                                     (QStringLiteral("LblEcran_") + QString::number(i)).toLatin1(),
+                                     d::LblEcran[i]);
   label1_ = {NouvelleEtiquette(panneauSequence(), "Label1_0", d::LibelleMode),
              NouvelleEtiquette(panneauSequence(), "Label1_1", d::IndicateurMemoire),
              NouvelleEtiquette(panneauResultat(), "Label1_2", d::SigneApproximation)};
@@ -177,10 +188,9 @@ void FenetreTabrelle::ConstruitTouches() {
     // The scroll keys lie in the window, in front of the sequence panel; the others in the
     // keypad's frame.
     auto* bouton = new ToucheQt(touche::DansLeClavier(i) ? static_cast<QWidget*>(cadre_) : this);
-    bouton->setObjectName(QStringLiteral("Touche_%1").arg(i));
+    bouton->setObjectName(QStringLiteral("Touche_") + QString::number(i));
     bouton->setFont(PoliceEcran(PoliceDe(conception.Police), *bouton));
     bouton->setAccessibleName(accessibilite::NomTouche(i));
-    bouton->setAccessibleDescription(accessibilite::DescriptionTouche(i));
     connect(bouton, &QPushButton::clicked, this, [this, i, bouton] {
       // A hidden key cannot be pressed, not even through an accessibility action.
       if (!bouton->isVisibleTo(this)) return;
@@ -188,6 +198,7 @@ void FenetreTabrelle::ConstruitTouches() {
     });
     touches_[i] = bouton;
   }
+  if (QAccessible::isActive()) DecritTouches();
   touches_[touche::Racine]->MontreRacineEnfoncee(true);
   touches_[touche::DefileArriere]->raise();
   touches_[touche::DefileAvant]->raise();

@@ -70,6 +70,8 @@ class FenetreTabrelle final : public QWidget, private QAccessible::ActivationObs
   void Construit();
   void ConstruitEtiquettes();
   void ConstruitTouches();
+  // The keys' descriptions, which only a screen reader reads: given when one first listens.
+  void DecritTouches();
   // Whether `objet` is a clickable control; runs its click when `declenche`.
   bool Clic(QObject* objet, bool declenche);
   // Hands the action to the session, then draws what it returns.
@@ -128,6 +130,7 @@ class FenetreTabrelle final : public QWidget, private QAccessible::ActivationObs
   QWidget* pictFocus_ = nullptr;
   Annonceur* annonceur_ = nullptr;  // what the screen reader speaks
   bool doubleClic_ = false;
+  bool touchesDecrites_ = false;
 
   QLabel* indice_ = nullptr;  // the hint, a frame beside the window
   FenetreHistorique* historiqueVue_ = nullptr;

@@ -21,8 +21,9 @@ namespace {
 constexpr std::array TaillesIcone = {16, 24, 32, 48, 64, 128, 256};
 
 QImage ImageIcone(int taille) {
-  const QByteArray octets =
-      QResource(QStringLiteral(":/icons/tabrelle-%1.rgba").arg(taille)).uncompressedData();
+  const QByteArray octets = QResource(QStringLiteral(":/icons/tabrelle-") +
+                                      QString::number(taille) + QStringLiteral(".rgba"))
+                                .uncompressedData();
   if (octets.size() != taille * taille * 4) return {};
   return QImage(reinterpret_cast<const uchar*>(octets.constData()), taille, taille, taille * 4,
                 QImage::Format_RGBA8888_Premultiplied)

@@ -25,8 +25,10 @@ bool EstLeSensDeLEcriture(const char* context, const char* sourceText) {
 
 }  // namespace
 
-TraductionDifferee::TraductionDifferee(QString fichier, bool deGaucheADroite, QObject* parent)
-    : QTranslator(parent), fichier_(std::move(fichier)), deGaucheADroite_(deGaucheADroite) {}
+TraductionDifferee::TraductionDifferee(QLocale langue, QObject* parent)
+    : QTranslator(parent),
+      langue_(std::move(langue)),
+      deGaucheADroite_(langue_.textDirection() == Qt::LeftToRight) {}
 
 const QTranslator* TraductionDifferee::Lue() const {
   if (EstLue()) return &interne_;
@@ -40,8 +42,10 @@ const QTranslator* TraductionDifferee::Lue() const {
       break;
   }
   etat_.store(Etat::EnLecture, std::memory_order_relaxed);
-  // A file that cannot be read leaves an empty translation: Qt's English texts.
-  (void)interne_.load(fichier_);
+  // No file, or one that cannot be read, leaves an empty translation: Qt's English texts.
+  const QString fichier =
+      FichierTraductionQt(langue_, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  if (!fichier.isEmpty()) (void)interne_.load(fichier);
   etat_.store(Etat::Lue, std::memory_order_release);
   return &interne_;
 }
@@ -75,11 +79,9 @@ QString FichierTraductionQt(const QLocale& langue, const QString& dossier) {
   return {};
 }
 
-QTranslator* InstalleTraductionsQt(QCoreApplication& app, const QLocale& langue) {
-  QString fichier = FichierTraductionQt(langue, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-  if (fichier.isEmpty()) return nullptr;
-  const bool deGaucheADroite = langue.textDirection() == Qt::LeftToRight;
-  auto* traduction = new TraductionDifferee(std::move(fichier), deGaucheADroite, &app);
+TraductionDifferee* InstalleTraductionsQt(QCoreApplication& app, const QLocale& langue) {
+  // Installing it asks the direction of writing, at once; the file waits for a text.
+  auto* traduction = new TraductionDifferee(langue, &app);
   if (!app.installTranslator(traduction)) {
     delete traduction;
     return nullptr;

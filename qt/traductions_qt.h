@@ -12,26 +12,28 @@
 
 namespace tabrelle::fenetreqt {
 
-// A translation read from its file on the first text asked of it. Hardly any of Qt's texts
-// is asked before the window is idle (none of its texts is shown at start), so the file's
-// pages and Qt's code that reads it are paid only when a menu or an assistive technology
-// needs them.
+// Qt's translation for a language, sought and read on the first text asked of it. Hardly any
+// of Qt's texts is asked before the window is idle (none of its texts is shown at start), so
+// the user's languages, the file's pages and Qt's code that reads it are paid only when a menu
+// or an assistive technology needs them.
 class TraductionDifferee final : public QTranslator {
  public:
-  TraductionDifferee(QString fichier, bool deGaucheADroite, QObject* parent);
+  TraductionDifferee(QLocale langue, QObject* parent);
 
   QString translate(const char* context, const char* sourceText, const char* disambiguation,
                     int n) const override;
   bool isEmpty() const override { return false; }
 
   bool EstLue() const { return etat_.load(std::memory_order_acquire) == Etat::Lue; }
+  // The file read; empty before the first text and when the language has none.
+  QString Fichier() const { return EstLue() ? interne_.filePath() : QString(); }
 
  private:
   enum class Etat { AttendUnTexte, EnLecture, Lue };
   // Null while the file is being read by this thread (its own error texts ask for one).
   const QTranslator* Lue() const;
 
-  const QString fichier_;
+  const QLocale langue_;
   const bool deGaucheADroite_;
   // Not installed itself: reading it then tells no widget that the language changed.
   mutable QTranslator interne_;
@@ -43,8 +45,8 @@ class TraductionDifferee final : public QTranslator {
 // seeks it (the user's languages in turn, each shortened from its end); empty when none.
 QString FichierTraductionQt(const QLocale& langue, const QString& dossier);
 
-// Installs qtbase's translation for `langue` on `app`, which owns it; nothing when there is
-// none (the translations are not installed), and Qt's English texts stay.
-QTranslator* InstalleTraductionsQt(QCoreApplication& app, const QLocale& langue);
+// Installs qtbase's translation for `langue` on `app`, which owns it. Where the language has
+// none (or the translations are not installed), Qt's English texts stay.
+TraductionDifferee* InstalleTraductionsQt(QCoreApplication& app, const QLocale& langue);
 
 }  // namespace tabrelle::fenetreqt

@@ -33,9 +33,10 @@ if command -v dpkg-buildflags >/dev/null; then
 fi
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$travail}"
 
-# The probe starts the window as main() does, waits one idle second and quits; callgrind
-# records every function it ran. Under an X server of its own and offscreen: each platform
-# runs a few functions of its own.
+# The probe starts the window as main() does, waits one idle second, reads its memory and
+# quits; callgrind records every function it ran until it has read its memory (the first part
+# of its record; what runs after, the quit's destructors, has no place at the head). Under an
+# X server of its own and offscreen: each platform runs a few functions of its own.
 unset DISPLAY
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$travail/numero" 2>/dev/null &
 serveur=$!
@@ -50,6 +51,7 @@ for s in "${!sondes[@]}"; do
     for langue in C.UTF-8 fr_FR.UTF-8; do
       DISPLAY=":$(head -n1 "$travail/numero")" QT_QPA_PLATFORM=$plateforme LANG=$langue \
         LANGUAGE= LC_ALL= LC_MESSAGES= valgrind --tool=callgrind --demangle=no \
+        --dump-after='_ZN8tabrelle4banc12_GLOBAL__N_112CodeResidentEv' \
         --callgrind-out-file="$travail/$s-$plateforme-$langue.out" \
         "${sondes[$s]}" >/dev/null 2>"$travail/$s-$plateforme-$langue.log"
     done
@@ -72,8 +74,11 @@ SECTIONS
     *crtbegin*.o(.text .text.*)
     *(.text.startup .text.startup.*)
 ENTETE
+  # Each build's functions, grouped so that each build runs one stretch of the list: those
+  # only the Release build runs, those both run, those only the package's build runs (its
+  # inlining differs, and a function one build never calls would lie among the other's).
   for s in "${!sondes[@]}"; do
-    for run in "$travail/$s"-*.out; do
+    for run in "$travail/$s"-*.out.1; do
       awk -v programme="${sondes[$s]}" '
         function nom(ligne, cle,   id, reste) {
           id = ligne; sub(/^[a-z]+=\(/, "", id); reste = id; sub(/\).*/, "", id)
@@ -85,11 +90,18 @@ ENTETE
         /^cfn=/ { nom($0, "fn"); next }
         /^fn=/ { f = nom($0, "fn"); if (objet == programme && f ~ /^_Z/ && f !~ /'\''/) print f }
       ' "$run"
-    done
-  done |
-    # A constructor or destructor run under one name lies in the section of the other.
-    sed -e 'p' -e 's/C1E/C2E/;t' -e 's/C2E/C1E/;t' -e 's/D1E/D2E/;t' -e 's/D2E/D1E/;t' -e 'd' |
-    sort -u | sed 's/.*/    *(.text.&)/'
+    done |
+      # A constructor or destructor run under one name lies in the section of the other.
+      sed -e 'p' -e 's/C1E/C2E/;t' -e 's/C2E/C1E/;t' -e 's/D1E/D2E/;t' -e 's/D2E/D1E/;t' -e 'd' |
+      LC_ALL=C sort -u >"$travail/noms-$s"
+  done
+  if [ -e "$travail/noms-1" ]; then
+    LC_ALL=C comm -23 "$travail/noms-0" "$travail/noms-1"
+    LC_ALL=C comm -12 "$travail/noms-0" "$travail/noms-1"
+    LC_ALL=C comm -13 "$travail/noms-0" "$travail/noms-1"
+  else
+    cat "$travail/noms-0"
+  fi | sed 's/.*/    *(.text.&)/'
   cat <<'FIN'
   }
 }

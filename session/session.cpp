@@ -60,11 +60,14 @@ struct Session::Visite {
   }
 };
 
-Session::Session(const MesureTexte& mesure, EcranSysteme ecran) : calc_(mesure, ecran) {
+Session::Session(const MesureTexte& mesure, EcranSysteme ecran, bool ecoute)
+    : calc_(mesure, ecran) {
   calc_.Form_Load();
   exact_.Suit(calc_);
   historique_.Observe(calc_);
-  entendu_ = parole::Observe(calc_);
+  // What a reader was told is worked out when one listens (Ecoute), not before.
+  ecoute_ = ecoute;
+  if (ecoute_) entendu_ = parole::Observe(calc_);
   indice_ = suiviIndice_.Apres(calc_).value_or(Texte());
   ecritures_ = calc_.Clipboard.Ecritures;
 }

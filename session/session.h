@@ -109,8 +109,9 @@ struct Rendu {
 
 class Session {
  public:
-  // `mesure` must outlive the session. The calculator loads as the window does.
-  Session(const MesureTexte& mesure, EcranSysteme ecran);
+  // `mesure` must outlive the session. The calculator loads as the window does. `ecoute`: a
+  // screen reader listens from the start (see Ecoute).
+  Session(const MesureTexte& mesure, EcranSysteme ecran, bool ecoute = true);
 
   Rendu Traite(const ActionSession& action);
 

@@ -7,7 +7,7 @@ deb=$1
 version=$2
 id=io.github.tabrelle.Tabrelle
 
-for outil in dpkg-deb dpkg hardening-check; do
+for outil in dpkg-deb dpkg hardening-check readelf; do
   if ! command -v "$outil" >/dev/null; then
     echo "SKIP: $outil is not installed"
     exit 77
@@ -75,6 +75,12 @@ fi
 # dpkg-shlibdeps adds the versions of the linked libraries.
 grep -Eq '(^|, )libc6 \(>= [0-9.]+\)' <<<"$depends" ||
   echoue "Depends has no versioned libc6 from dpkg-shlibdeps: $depends"
+# Packed relative relocations (DT_RELR) need glibc 2.36 to load at all.
+if readelf -d "$racine/usr/bin/tabrelle" | grep -q '(RELR)'; then
+  libc=$(sed -nE 's/(^|.*, )libc6 \(>= ([0-9.]+)\).*/\2/p' <<<"$depends")
+  dpkg --compare-versions "${libc:-0}" ge 2.36 ||
+    echoue "the window has packed relocations but Depends allows libc6 ${libc:-of any version}"
+fi
 # Qt's own texts in French, when the translations can be installed.
 grep -Eq '(^|, )qt6-translations-l10n( |,|$)' <<<"$(champ Recommends)" ||
   echoue "Recommends lacks qt6-translations-l10n"

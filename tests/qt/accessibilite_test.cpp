@@ -182,6 +182,25 @@ TEST_F(Fenetre, EveryKeyHasItsFrenchNameAndADescription) {
   }
 }
 
+// The keys' descriptions are a screen reader's alone: a window started while none listens has
+// none yet, and has them all, as a reader hears them, once one starts listening.
+TEST_F(Ecoute, TheKeysAreDescribedOnceAReaderListens) {
+  Lecteur(false);
+  fenetreqt::FenetreTabrelle f(EcranSysteme{15360, 11520});
+  const auto touche = [&f](int i) {
+    return f.findChild<QAbstractButton*>(QStringLiteral("Touche_") + QString::number(i));
+  };
+  for (int i = 0; i < NombreTouches; ++i)
+    EXPECT_TRUE(touche(i)->accessibleDescription().isEmpty()) << i;
+  Lecteur(true);
+  for (int i = 0; i < NombreTouches; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_FALSE(DescriptionTouche(i).isEmpty());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(touche(i))->text(QAccessible::Description),
+              DescriptionTouche(i));
+  }
+}
+
 TEST_F(Fenetre, ResultPanelReadsTheValueShown) {
   struct Cas {
     std::vector<const char*> touches;

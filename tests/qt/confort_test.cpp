@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QImage>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -105,6 +107,54 @@ TEST_F(Confort, ZoomShortcutsAreNoKeysAndTheZoomIsRemembered) {
     EXPECT_EQ(p.fenetre.size(), QSize(138, 248));
     EXPECT_EQ(p.Calcul().Sequence, u"");
   }
+}
+
+// The remembered zoom is read from whichever file Qt's settings read, the user's or the
+// system's, the application's or the organisation's; with none, the window starts at zoom 1.
+TEST_F(Confort, TheZoomIsReadFromEveryFileOfTheSettings) {
+  const QString utilisateur =
+      QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  QTemporaryDir systeme;
+  ASSERT_TRUE(systeme.isValid());
+  const QByteArray dirsAvant = qgetenv("XDG_CONFIG_DIRS");
+  qputenv("XDG_CONFIG_DIRS", systeme.path().toLocal8Bit());
+  struct Cas {
+    QString fichier;  // empty: no file at all
+    double zoom;
+  };
+  // The user's file, <folder>/<organisation>/<application>.conf, names the others.
+  const QString relatif = QSettings().fileName().mid(utilisateur.size() + 1);
+  const QString organisation = relatif.section(u'/', 0, 0) + ".conf";
+  const Cas cas[] = {
+      {{}, 1},
+      {utilisateur + u'/' + relatif, 2},
+      {utilisateur + u'/' + organisation, 3},
+      {systeme.path() + u'/' + relatif, 2},
+      {systeme.path() + u'/' + organisation, 3},
+  };
+
+  // The fixture's cleared settings may have left an empty file.
+  QFile::remove(utilisateur + u'/' + relatif);
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.fichier.toStdString());
+    if (!c.fichier.isEmpty()) {
+      ASSERT_TRUE(QDir().mkpath(QFileInfo(c.fichier).path()));
+      QSettings(c.fichier, QSettings::IniFormat).setValue(QStringLiteral("fenetre/zoom"), c.zoom);
+    }
+    {
+      Pilote p(GrandEcran);
+      EXPECT_EQ(Zoom(), c.zoom);
+      EXPECT_EQ(p.fenetre.size(), QSize(std::lround(138 * c.zoom), std::lround(248 * c.zoom)));
+    }
+    if (!c.fichier.isEmpty()) {
+      EXPECT_TRUE(QFile::remove(c.fichier));
+    }
+    DefinitZoom(1);
+  }
+  if (dirsAvant.isNull())
+    qunsetenv("XDG_CONFIG_DIRS");
+  else
+    qputenv("XDG_CONFIG_DIRS", dirsAvant);
 }
 
 TEST_F(Confort, TheWindowKeepsItsRightEdge) {

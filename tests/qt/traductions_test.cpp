@@ -58,9 +58,11 @@ TEST(TraductionsQt, QtsTextsAreInTheLanguageAsked) {
   };
   for (const CasLangue& c : cas) {
     SCOPED_TRACE(c.langue);
-    QTranslator* traduction = InstalleTraductionsQt(*qApp, QLocale(QString::fromLatin1(c.langue)));
-    EXPECT_EQ(traduction != nullptr, c.traduite);
+    TraductionDifferee* traduction =
+        InstalleTraductionsQt(*qApp, QLocale(QString::fromLatin1(c.langue)));
+    ASSERT_NE(traduction, nullptr);
     EXPECT_EQ(Annuler(), c.annuler);
+    EXPECT_EQ(!traduction->Fichier().isEmpty(), c.traduite);
     Retire(traduction);
     EXPECT_EQ(Annuler(), "Cancel");
   }
@@ -82,8 +84,7 @@ TEST(TraductionsQt, TheFileIsReadOnlyWhenATextIsAsked) {
   if (!FrancaisInstalle()) GTEST_SKIP() << "qt6-translations-l10n is not installed";
   const QString fichier = Dossier() + "/qtbase_fr.qm";
   ASSERT_FALSE(Mappe(fichier));
-  auto* traduction =
-      static_cast<TraductionDifferee*>(InstalleTraductionsQt(*qApp, QLocale(QLocale::French)));
+  TraductionDifferee* traduction = InstalleTraductionsQt(*qApp, QLocale(QLocale::French));
   ASSERT_NE(traduction, nullptr);
   // Installing it asks the direction of writing, which French needs no file for.
   EXPECT_FALSE(traduction->EstLue());
@@ -91,6 +92,7 @@ TEST(TraductionsQt, TheFileIsReadOnlyWhenATextIsAsked) {
   EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
   EXPECT_EQ(Annuler(), "Annuler");
   EXPECT_TRUE(traduction->EstLue());
+  EXPECT_EQ(traduction->Fichier(), fichier);
   EXPECT_TRUE(Mappe(fichier));
   Retire(traduction);
 }
@@ -98,7 +100,7 @@ TEST(TraductionsQt, TheFileIsReadOnlyWhenATextIsAsked) {
 // A language written right to left turns the application's layout as soon as it is installed.
 TEST(TraductionsQt, ARightToLeftLanguageTurnsTheLayout) {
   if (!QFile::exists(Dossier() + "/qtbase_ar.qm")) GTEST_SKIP() << "no Arabic translation";
-  QTranslator* traduction = InstalleTraductionsQt(*qApp, QLocale(QLocale::Arabic));
+  TraductionDifferee* traduction = InstalleTraductionsQt(*qApp, QLocale(QLocale::Arabic));
   ASSERT_NE(traduction, nullptr);
   EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
   Retire(traduction);
@@ -110,9 +112,12 @@ TEST(TraductionsQt, TheSystemsFrenchIsLoaded) {
   const char* lang = std::getenv("LANG");
   if (!lang || std::string(lang) != "fr_FR.UTF-8") GTEST_SKIP() << "LANG is not fr_FR.UTF-8";
   ASSERT_TRUE(FrancaisInstalle()) << "qt6-translations-l10n is not installed";
-  QTranslator* traduction = InstalleTraductionsQt(*qApp, QLocale::system());
+  // The user's languages are sought only now, on the first text.
+  TraductionDifferee* traduction = InstalleTraductionsQt(*qApp, QLocale::system());
   ASSERT_NE(traduction, nullptr);
+  EXPECT_FALSE(traduction->EstLue());
   EXPECT_EQ(Annuler(), "Annuler");
+  EXPECT_EQ(traduction->Fichier(), Dossier() + "/qtbase_fr.qm");
   Retire(traduction);
 }
 

@@ -69,6 +69,22 @@ TEST(EcouteTardive, HearsOnlyWhatChangesOnceItListens) {
   EXPECT_EQ(Tape(s, u"4="), "4\n16\n");
 }
 
+// A session made while no reader listens, as the window makes it, says from the moment one
+// listens what a session that listened all along says.
+TEST(EcouteTardive, ASessionStartedWithoutAListenerSpeaksOnceOneListens) {
+  test::MesureFixe mesure;
+  Session tard(mesure, Ecran, false), toujours(mesure, Ecran);
+  EXPECT_EQ(Tape(tard, u"2"), "");
+  EXPECT_EQ(Tape(toujours, u"2"), "2\n");
+  tard.Ecoute(true);
+  EXPECT_EQ(Tape(tard, u"+3="), "plus\n3\n5\n");
+  EXPECT_EQ(Tape(toujours, u"+3="), "plus\n3\n5\n");
+  const Evenement f2 = RelacheClavier{CodeToucheNommee(ToucheNommee::F2), 0};
+  const Rendu a = tard.Traite(f2), b = toujours.Traite(f2);
+  ASSERT_EQ(a.annonces.size(), 1u);
+  EXPECT_EQ(a.annonces, b.annonces);
+}
+
 TEST(EcouteTardive, TheWholeCalculationOnF2OnlyForAListener) {
   test::MesureFixe mesure;
   Session s(mesure, Ecran);
