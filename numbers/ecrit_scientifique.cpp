@@ -1,13 +1,11 @@
 #include <cmath>
-#include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "numbers/chiffres.h"
 #include "numbers/ecriture.h"
+#include "platform/ecritures_gardees.h"
 
 namespace tabrelle {
 
@@ -103,29 +101,12 @@ EcritureNombre EcritExpDoubleChaine(double nbrd) {
 }
 
 ValeursAffichees ActualiseValeursaffichées(double valeur) {
-  // Every key evaluates the whole sequence again and writes the same few values as the key
-  // before it: the last values written are kept, by their bits (-0 and 0, or two NaNs, may
-  // differ there). The writers read no state, so a kept writing is the writing.
-  struct Ecrite {
-    std::uint64_t bits;
-    ValeursAffichees valeurs;
-  };
-  constexpr std::size_t Gardees = 16;
-  thread_local std::vector<Ecrite> ecrites;
-  thread_local std::size_t suivante = 0;
-  std::uint64_t bits;  // the browser build's library has no std::bit_cast
-  std::memcpy(&bits, &valeur, sizeof bits);
-  for (const Ecrite& e : ecrites)
-    if (e.bits == bits) return e.valeurs;
-  ValeursAffichees v{EcritDoubleChaine(valeur), EcritScientDoubleChaine(valeur),
-                     EcritExpDoubleChaine(valeur)};
-  if (ecrites.size() < Gardees) {
-    ecrites.push_back({bits, v});
-  } else {
-    ecrites[suivante] = {bits, v};
-    suivante = (suivante + 1) % Gardees;
-  }
-  return v;
+  // The writers read no state, so a kept writing is the writing.
+  thread_local EcrituresGardees<ValeursAffichees, 16> gardees;
+  return gardees.Ecrite(valeur, [](double v) {
+    return ValeursAffichees{EcritDoubleChaine(v), EcritScientDoubleChaine(v),
+                            EcritExpDoubleChaine(v)};
+  });
 }
 
 }  // namespace tabrelle

@@ -1,17 +1,15 @@
 #include "platform/conversions.h"
 
+#include "platform/ecritures_gardees.h"
 #include "platform/nombres_ascii.h"
 
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <limits>
 #include <locale>
 #include <string>
 #include <system_error>
-#include <vector>
 
 namespace tabrelle {
 
@@ -152,27 +150,9 @@ Texte TextFromNumber(double x) {
   // infinity.
   if (std::isnan(x)) return u" NaN";
   if (std::isinf(x)) return x > 0 ? u" 1E+309" : u"-1E+309";
-  // The logic writes the same few values again at every key, as it evaluates the whole
-  // sequence again: the last texts are kept, by the value's bits.
-  struct Ecriture {
-    std::uint64_t bits;
-    Texte texte;
-  };
-  constexpr std::size_t Gardees = 8;
-  thread_local std::vector<Ecriture> ecritures;
-  thread_local std::size_t suivante = 0;
-  std::uint64_t bits;  // the browser build's library has no std::bit_cast
-  std::memcpy(&bits, &x, sizeof bits);
-  for (const Ecriture& e : ecritures)
-    if (e.bits == bits) return e.texte;
-  Texte t = DepuisAscii((x < 0 ? "-" : " ") + Ecrit(x, '.'));
-  if (ecritures.size() < Gardees) {
-    ecritures.push_back({bits, t});
-  } else {
-    ecritures[suivante] = {bits, t};
-    suivante = (suivante + 1) % Gardees;
-  }
-  return t;
+  thread_local EcrituresGardees<Texte, 8> gardees;
+  return gardees.Ecrite(x,
+                        [](double v) { return DepuisAscii((v < 0 ? "-" : " ") + Ecrit(v, '.')); });
 }
 
 char16_t SeparateurDecimalSysteme() {
